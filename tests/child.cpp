@@ -1,0 +1,225 @@
+#include "child.hpp"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::chrono::seconds patience{10};
+
+void fail(const char* what)
+{
+    throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+
+void close_fd(int& fd)
+{
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+}
+
+// A descriptor already at its place keeps its close-on-exec flag, so clear it there.
+void place(int fd, int target)
+{
+    if (fd == target)
+        fcntl(fd, F_SETFD, 0);
+    else
+        dup2(fd, target);
+}
+
+[[noreturn]] void exec_program()
+{
+    signal(SIGPIPE, SIG_DFL);  // ignored by the tests, but not to be inherited
+    execl(PROGRAM, PROGRAM, static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+int decode(int status)
+{
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        return 128 + WTERMSIG(status);
+    return -1;
+}
+
+}  // namespace
+
+Child::Child(Via via, const char* stdout_path) : on_terminal(via == terminal)
+{
+    signal(SIGPIPE, SIG_IGN);  // a program that ends early must not take the test with it
+    if (on_terminal) {
+        pid = forkpty(&from_child, nullptr, nullptr, nullptr);
+        if (pid < 0)
+            fail("forkpty");
+        if (pid == 0)
+            exec_program();
+        fcntl(from_child, F_SETFD, FD_CLOEXEC);
+        fcntl(from_child, F_SETFL, O_NONBLOCK);
+        to_child = from_child;
+        return;
+    }
+
+    int in[2], out[2] = {-1, -1}, err[2];
+    if (pipe2(in, O_CLOEXEC) < 0 || pipe2(err, O_CLOEXEC) < 0)
+        fail("pipe2");
+    if (stdout_path)
+        out[1] = open(stdout_path, O_WRONLY | O_CLOEXEC);
+    else if (pipe2(out, O_CLOEXEC) < 0)
+        fail("pipe2");
+    if (out[1] < 0)
+        fail(stdout_path);
+
+    pid = fork();
+    if (pid < 0)
+        fail("fork");
+    if (pid == 0) {
+        place(in[0], 0);
+        place(out[1], 1);
+        place(err[1], 2);
+        exec_program();
+    }
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    to_child = in[1];
+    from_child = out[0];
+    errors = err[0];
+    fcntl(to_child, F_SETFL, O_NONBLOCK);
+}
+
+Child::~Child()
+{
+    if (pid > 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    if (!on_terminal)
+        close_fd(to_child);
+    close_fd(from_child);
+    close_fd(errors);
+}
+
+void Child::drop_input()
+{
+    pending.clear();
+    if (on_terminal)
+        to_child = -1;
+    else
+        close_fd(to_child);
+}
+
+void Child::send()
+{
+    ssize_t w = write(to_child, pending.data(), pending.size());
+    if (w > 0)
+        pending.erase(0, static_cast<size_t>(w));
+    else if (w < 0 && errno != EAGAIN && errno != EINTR)
+        drop_input();  // the program has stopped reading
+}
+
+void Child::receive(int& fd, std::string& into)
+{
+    char buf[4096];
+    ssize_t got = read(fd, buf, sizeof buf);
+    if (got > 0)
+        into.append(buf, static_cast<size_t>(got));
+    else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
+        // End of file, or EIO on a terminal whose program has gone.
+        if (on_terminal)
+            to_child = -1;
+        close_fd(fd);
+    }
+}
+
+// Moves bytes both ways until done() holds, the output has ended, or patience runs out.
+template <typename Done> bool Child::pump(Done done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!done()) {
+        const short typing = to_child >= 0 && !pending.empty() ? POLLOUT : 0;
+        pollfd fds[3];
+        nfds_t n = 0;
+        if (from_child >= 0)
+            fds[n++] = {from_child, static_cast<short>(POLLIN | (on_terminal ? typing : 0)), 0};
+        if (errors >= 0)
+            fds[n++] = {errors, POLLIN, 0};
+        if (!on_terminal && typing)
+            fds[n++] = {to_child, POLLOUT, 0};
+        if (n == 0)
+            return done();
+
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        const int r = left.count() > 0 ? poll(fds, n, static_cast<int>(left.count())) : 0;
+        if (r == 0)
+            return false;
+        if (r < 0 && errno != EINTR)
+            fail("poll");
+
+        for (nfds_t i = 0; r > 0 && i < n; i++) {
+            const short got = fds[i].revents;
+            if (got == 0)
+                continue;
+            if (fds[i].fd == to_child && (got & POLLOUT || !on_terminal))
+                send();
+            if (fds[i].fd == from_child && got & ~POLLOUT)
+                receive(from_child, seen.out);
+            else if (fds[i].fd == errors)
+                receive(errors, seen.err);
+        }
+    }
+    return true;
+}
+
+void Child::type(const std::string& text)
+{
+    pending += text;
+    pump([this] { return pending.empty() || to_child < 0; });
+}
+
+bool Child::await(const std::string& ending)
+{
+    auto arrived = [&] {
+        const std::string& out = seen.out;
+        return out.size() >= ending.size() &&
+               out.compare(out.size() - ending.size(), ending.size(), ending) == 0;
+    };
+    return pump(arrived) && arrived();
+}
+
+Outcome Child::finish()
+{
+    pump([this] { return pending.empty() || to_child < 0; });
+    if (!on_terminal)
+        close_fd(to_child);
+    pump([this] { return from_child < 0 && errors < 0; });
+
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return seen;  // status stays -1; the destructor stops it
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    pid = -1;
+    seen.status = decode(status);
+    return seen;
+}
+
+Outcome run(const std::string& input, const char* stdout_path)
+{
+    Child child(Child::pipes, stdout_path);
+    child.type(input);
+    return child.finish();
+}

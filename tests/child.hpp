@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int status = -1;  // exit status; 128 + signal when killed; -1 when it had to be stopped
+};
+
+// The built program as a separate process. Every wait is bounded, so a program
+// that hangs or forgets to flush fails the test instead of stalling it.
+class Child {
+public:
+    enum Via { pipes, terminal };
+
+    // With stdout_path, standard output goes to that file instead of a pipe.
+    explicit Child(Via via, const char* stdout_path = nullptr);
+    ~Child();
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    void type(const std::string& text);
+    bool await(const std::string& ending);  // until the output so far ends with it
+    Outcome finish();                       // end of input (pipes only), all output, exit status
+    const std::string& output() const { return seen.out; }
+
+private:
+    template <typename Done> bool pump(Done done);
+    void send();
+    void receive(int& fd, std::string& into);
+    void drop_input();
+
+    pid_t pid = -1;
+    bool on_terminal;
+    int to_child = -1;
+    int from_child = -1;
+    int errors = -1;
+    std::string pending;
+    Outcome seen;
+};
+
+// Feeds the whole input through a pipe, then collects everything the program wrote.
+Outcome run(const std::string& input, const char* stdout_path = nullptr);

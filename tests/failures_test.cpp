@@ -1,0 +1,86 @@
+#include "child.hpp"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace {
+
+const std::string not_integer =
+    "Hiba: egesz szamot kell megadni -2147483648 es 2147483647 kozott.\n";
+const std::string input_ended = "Hiba: a bemenet veget ert, mielott minden adat megerkezett.\n";
+const std::string too_many_days = "Hiba: N legfeljebb 100 lehet.\n";
+
+// Standard output up to the failed read: the title and every prompt written so far.
+std::string prompted(int amounts)
+{
+    std::string out = "Esomennyisegek!\nN=? :";
+    for (int i = 0; i < amounts; i++)
+        out += "A(z) " + std::to_string(i) + ". elem? :";
+    return out;
+}
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; i++)
+        all += text;
+    return all;
+}
+
+struct Failure {
+    const char* name;
+    std::string input;
+    int prompts;
+    const std::string& err;
+    int status;
+};
+
+std::ostream& operator<<(std::ostream& os, const Failure& f) { return os << f.name; }
+
+const Failure failures[] = {
+    {"days_over_capacity", "101\n1 2 3\n", 0, too_many_days, 1},
+    {"days_at_int_max", "2147483647\n", 0, too_many_days, 1},
+    {"days_word", "abc\n", 0, not_integer, 1},
+    {"days_lone_minus", "-\n3\n", 0, not_integer, 1},
+    {"days_lone_plus_at_end", "+", 0, not_integer, 1},
+    {"days_decimal", "1.5\n2\n", 0, not_integer, 1},
+    {"days_hexadecimal", "0x10\n", 0, not_integer, 1},
+    {"days_above_int32", "2147483648\n", 0, not_integer, 1},
+    {"days_below_int32", "-2147483649\n", 0, not_integer, 1},
+    {"amount_letter_for_digit", "2\n6o\n1\n", 1, not_integer, 1},
+    {"amount_trailing_letters", "2\n50abc 1\n", 1, not_integer, 1},
+    {"amount_decimal_last", "2\n10\n1.5\n", 2, not_integer, 1},
+    {"amount_decimal_at_end_of_input", "2\n10\n1.5", 2, not_integer, 1},
+    {"amount_above_int32", "1\n2147483648\n", 1, not_integer, 1},
+    {"amount_below_int32", "1\n-2147483649\n", 1, not_integer, 1},
+    {"amount_twenty_digits", "1\n99999999999999999999\n", 1, not_integer, 1},
+    {"empty_input", "", 0, input_ended, 1},
+    {"only_white_space", " \n\t\n", 0, input_ended, 1},
+    {"amounts_missing", "3\n1\n2\n", 3, input_ended, 1},
+    {"amounts_missing_no_newline", "3\n1 2", 3, input_ended, 1},
+    {"hundred_days_one_short", "100\n" + repeated("7\n", 99), 100, input_ended, 1},
+};
+
+class Failures : public testing::TestWithParam<Failure> {};
+
+TEST_P(Failures, EndsWithMessageAndNoReport)
+{
+    const Failure& f = GetParam();
+    const Outcome got = run(f.input);
+    EXPECT_EQ(got.out, prompted(f.prompts));
+    EXPECT_EQ(got.err, f.err);
+    EXPECT_EQ(got.status, f.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, Failures, testing::ValuesIn(failures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Output, FullDiskIsReportedAsFailure)
+{
+    const Outcome got = run("2\n10\n20\n", "/dev/full");
+    EXPECT_EQ(got.err, "Hiba: a kimenet irasa nem sikerult.\n");
+    EXPECT_EQ(got.status, 1);
+}
+
+}  // namespace
