@@ -39,7 +39,8 @@ void place(int fd, int target)
 
 [[noreturn]] void exec_program()
 {
-    signal(SIGPIPE, SIG_DFL);  // ignored by the tests, but not to be inherited
+    if (signal(SIGPIPE, SIG_DFL) == SIG_ERR)  // ignored by the tests, but not to be inherited
+        _exit(127);
     execl(PROGRAM, PROGRAM, static_cast<char*>(nullptr));
     _exit(127);
 }
@@ -57,7 +58,9 @@ int decode(int status)
 
 Child::Child(Via via, const char* stdout_path) : on_terminal(via == terminal)
 {
-    signal(SIGPIPE, SIG_IGN);  // a program that ends early must not take the test with it
+    // A program that ends early must not take the test with it.
+    if (signal(SIGPIPE, SIG_IGN) == SIG_ERR)
+        fail("signal");
     if (on_terminal) {
         pid = forkpty(&from_child, nullptr, nullptr, nullptr);
         if (pid < 0)
@@ -73,12 +76,12 @@ Child::Child(Via via, const char* stdout_path) : on_terminal(via == terminal)
     int in[2], out[2] = {-1, -1}, err[2];
     if (pipe2(in, O_CLOEXEC) < 0 || pipe2(err, O_CLOEXEC) < 0)
         fail("pipe2");
-    if (stdout_path)
+    if (stdout_path) {
         out[1] = open(stdout_path, O_WRONLY | O_CLOEXEC);
-    else if (pipe2(out, O_CLOEXEC) < 0)
+        if (out[1] < 0)
+            fail(stdout_path);
+    } else if (pipe2(out, O_CLOEXEC) < 0)
         fail("pipe2");
-    if (out[1] < 0)
-        fail(stdout_path);
 
     pid = fork();
     if (pid < 0)

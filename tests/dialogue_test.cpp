@@ -20,17 +20,17 @@ const Step sample[] = {
     {"A(z) 3. elem? :", "50"},
 };
 
-const char* const report =
-    "Osszesen 180 eso esett.\n"
-    "Atlagosan egy napon 45 eso esett.\n"
-    "50-nel tobb eso esett 2 darab napon.\n"
-    "Legtobb eso esett a(z) 2. napon.\n";
+const char* const report = "Osszesen 180 eso esett.\n"
+                           "Atlagosan egy napon 45 eso esett.\n"
+                           "50-nel tobb eso esett 2 darab napon.\n"
+                           "Legtobb eso esett a(z) 2. napon.\n";
 
 void converse(Child& child, const char* enter)
 {
     for (const Step& step : sample) {
         ASSERT_TRUE(child.await(step.prompt))
-            << "waited in vain for \"" << step.prompt << "\"; got so far:\n" << child.output();
+            << "waited in vain for \"" << step.prompt << "\"; got so far:\n"
+            << child.output();
         child.type(std::string(step.reply) + enter);
     }
 }

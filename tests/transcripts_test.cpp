@@ -14,10 +14,11 @@ std::string transcript(int prompts, const std::string& total, const std::string&
     std::string out = "Esomennyisegek!\nN=? :";
     for (int i = 0; i < prompts; i++)
         out += "A(z) " + std::to_string(i) + ". elem? :";
-    return out + "Osszesen " + total + " eso esett.\n" +
-           "Atlagosan egy napon " + average + " eso esett.\n" +
-           "50-nel tobb eso esett " + over_50 + " darab napon.\n" +
-           "Legtobb eso esett a(z) " + day + ". napon.\n";
+    out += "Osszesen " + total + " eso esett.\n";
+    out += "Atlagosan egy napon " + average + " eso esett.\n";
+    out += "50-nel tobb eso esett " + over_50 + " darab napon.\n";
+    out += "Legtobb eso esett a(z) " + day + ". napon.\n";
+    return out;
 }
 
 std::string days(int n, const std::function<long long(int)>& amount)
@@ -59,6 +60,8 @@ const Transcript transcripts[] = {
      "2.14748e+09", "100", "1", 0},
     {"total_below_32_bits", days(100, [](int) { return -2147483648LL; }), 100, "-214748364800",
      "-2.14748e+09", "0", "1", 0},
+    {"both_32_bit_extremes", "3\n-2147483648\n2147483647\n-2147483648\n", 3, "-2147483649",
+     "-7.15828e+08", "1", "2", 0},
     {"zero_days", "0\n", 0, "0", "nan", "0", "1", 0},
     {"negative_days", "-3\n", 0, "0", "-0", "0", "1", 0},
     {"signs_and_leading_zeros", "+3\n+5\n-0\n007\n", 3, "12", "4", "0", "3", 0},
