@@ -1,4 +1,5 @@
 #include "child.hpp"
+#include "prompts.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -10,15 +11,6 @@ const std::string not_integer =
     "Hiba: egesz szamot kell megadni -2147483648 es 2147483647 kozott.\n";
 const std::string input_ended = "Hiba: a bemenet veget ert, mielott minden adat megerkezett.\n";
 const std::string too_many_days = "Hiba: N legfeljebb 100 lehet.\n";
-
-// Standard output up to the failed read: the title and every prompt written so far.
-std::string prompted(int amounts)
-{
-    std::string out = "Esomennyisegek!\nN=? :";
-    for (int i = 0; i < amounts; i++)
-        out += "A(z) " + std::to_string(i) + ". elem? :";
-    return out;
-}
 
 std::string repeated(const std::string& text, int times)
 {

@@ -1,4 +1,5 @@
 #include "child.hpp"
+#include "prompts.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -11,9 +12,7 @@ namespace {
 std::string transcript(int prompts, const std::string& total, const std::string& average,
                        const std::string& over_50, const std::string& day)
 {
-    std::string out = "Esomennyisegek!\nN=? :";
-    for (int i = 0; i < prompts; i++)
-        out += "A(z) " + std::to_string(i) + ". elem? :";
+    std::string out = prompted(prompts);
     out += "Osszesen " + total + " eso esett.\n";
     out += "Atlagosan egy napon " + average + " eso esett.\n";
     out += "50-nel tobb eso esett " + over_50 + " darab napon.\n";
