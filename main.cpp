@@ -84,7 +84,8 @@ void egeszet_olvas(std::int32_t& E)
         hiba(std::cerr << "Hiba: egesz szamot kell megadni -2147483648 es 2147483647 kozott.");
 }
 
-// Called as hiba(std::cerr << "..."): the caller writes the message, this ends line and run.
+// Called as hiba(std::cerr << "..."): the caller writes the message,
+// and hiba ends the line and the run.
 void hiba(std::ostream& uzenet)
 {
     uzenet << std::endl;
