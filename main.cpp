@@ -1,13 +1,18 @@
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <unistd.h>
 
 void beolvas(std::int32_t& N, std::int32_t* X, std::int32_t MaxN);
 void osszesen_es_atlag(std::int32_t N, const std::int32_t* X, std::int64_t& O, double& A);
 void megszamolas(std::int32_t N, const std::int32_t* X, std::int32_t& DB);
 void legtobb(std::int32_t N, const std::int32_t* X, std::int32_t& I);
-void egeszet_olvas(std::int32_t& E);
+bool egeszet_olvas(std::int32_t& E, bool& sor_eleje);
+bool legfeljebb(std::int32_t N, std::int32_t MaxN);
+void elutasit(std::ostream& uzenet);
+bool ember_valaszol();
 [[noreturn]] void hiba(std::ostream& uzenet);
 
 int main()
@@ -40,14 +45,14 @@ int main()
 
 void beolvas(std::int32_t& N, std::int32_t* X, std::int32_t MaxN)
 {
-    std::cout << "N=? :";
-    egeszet_olvas(N);
-    if (N > MaxN)
-        hiba(std::cerr << "Hiba: N legfeljebb " << MaxN << " lehet.");
-    for (std::int32_t i = 0; i < N; i++) {
-        std::cout << "A(z) " << i << ". elem? :";
-        egeszet_olvas(X[i]);
-    }
+    bool sor_eleje = true;
+    do
+        std::cout << "N=? :";
+    while (!egeszet_olvas(N, sor_eleje) || !legfeljebb(N, MaxN));
+    for (std::int32_t i = 0; i < N; i++)
+        do
+            std::cout << "A(z) " << i << ". elem? :";
+        while (!egeszet_olvas(X[i], sor_eleje));
 }
 
 void osszesen_es_atlag(std::int32_t N, const std::int32_t* X, std::int64_t& O, double& A)
@@ -74,15 +79,55 @@ void legtobb(std::int32_t N, const std::int32_t* X, std::int32_t& I)
             I = i;
 }
 
-// The sentry flushes the prompt and skips white space, so it fails only where the input has ended.
-// The number must then stand alone: plain extraction would take "1.5" as 1 and leave ".5" behind.
-void egeszet_olvas(std::int32_t& E)
+// False when a wrong reply was turned down and the question is to be asked again.
+// The number must stand alone: plain extraction would take "1.5" as 1 and leave ".5" behind.
+// sor_eleje tells whether the reply begins its line of input, so was typed after its prompt.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): swapped, the call would not compile.
+bool egeszet_olvas(std::int32_t& E, bool& sor_eleje)
 {
-    if (!std::istream::sentry(std::cin))
+    int c;
+    while (std::isspace(c = std::cin.peek())) {
+        sor_eleje = sor_eleje || c == '\n';
+        std::cin.get();
+    }
+    if (c != EOF && std::cin >> E && (std::cin.eof() || std::isspace(std::cin.peek()))) {
+        sor_eleje = false;
+        return true;
+    }
+    // On the screen the prompt's line is still open when nothing was typed after it.
+    if ((c == EOF || !sor_eleje) && ember_valaszol())
+        std::cout << std::endl;
+    // The stream's state is the same for an I/O error and the end of input; stdio's is not.
+    if (std::ferror(stdin))
+        hiba(std::cerr << "Hiba: a bemenet olvasasa nem sikerult.");
+    if (c == EOF)
         hiba(std::cerr << "Hiba: a bemenet veget ert, mielott minden adat megerkezett.");
-    if (!(std::cin >> E) || !(std::cin.eof() || std::isspace(std::cin.peek())))
-        hiba(std::cerr << "Hiba: egesz szamot kell megadni -2147483648 es 2147483647 kozott.");
+    elutasit(std::cerr << "Hiba: egesz szamot kell megadni -2147483648 es 2147483647 kozott.");
+    return false;
 }
+
+bool legfeljebb(std::int32_t N, std::int32_t MaxN)
+{
+    if (N > MaxN)
+        elutasit(std::cerr << "Hiba: N legfeljebb " << MaxN << " lehet.");
+    return N <= MaxN;
+}
+
+// Called as elutasit(std::cerr << "..."), like hiba. The line break stays in the input, so the
+// next reply is known to begin a line of its own.
+void elutasit(std::ostream& uzenet)
+{
+    if (!ember_valaszol())
+        hiba(uzenet);
+    uzenet << std::endl;
+    std::cin.clear();
+    for (int c = std::cin.peek(); c != '\n' && c != EOF; c = std::cin.peek())
+        std::cin.get();
+}
+
+// A person at a terminal sees a wrong reply turned down and simply types it again. In a file or a
+// pipe the next number would be taken as the answer and shift every later day, so a script stops.
+bool ember_valaszol() { return isatty(STDIN_FILENO) == 1; }
 
 // Called as hiba(std::cerr << "..."): the caller writes the message,
 // and hiba ends the line and the run.

@@ -56,7 +56,8 @@ int decode(int status)
 
 }  // namespace
 
-Child::Child(Via via, const char* stdout_path) : on_terminal(via == terminal)
+Child::Child(Via via, const char* stdout_path, const char* stdin_path)
+    : on_terminal(via == terminal)
 {
     // A program that ends early must not take the test with it.
     if (signal(SIGPIPE, SIG_IGN) == SIG_ERR)
@@ -73,8 +74,16 @@ Child::Child(Via via, const char* stdout_path) : on_terminal(via == terminal)
         return;
     }
 
-    int in[2], out[2] = {-1, -1}, err[2];
-    if (pipe2(in, O_CLOEXEC) < 0 || pipe2(err, O_CLOEXEC) < 0)
+    int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2];
+    if (!stdin_path) {
+        if (pipe2(in, O_CLOEXEC) < 0)
+            fail("pipe2");
+    } else if (stdin_path != closed) {
+        in[0] = open(stdin_path, O_RDONLY | O_CLOEXEC);
+        if (in[0] < 0)
+            fail(stdin_path);
+    }
+    if (pipe2(err, O_CLOEXEC) < 0)
         fail("pipe2");
     if (stdout_path) {
         out[1] = open(stdout_path, O_WRONLY | O_CLOEXEC);
@@ -87,18 +96,22 @@ Child::Child(Via via, const char* stdout_path) : on_terminal(via == terminal)
     if (pid < 0)
         fail("fork");
     if (pid == 0) {
-        place(in[0], 0);
+        if (in[0] >= 0)
+            place(in[0], 0);
+        else
+            close(0);
         place(out[1], 1);
         place(err[1], 2);
         exec_program();
     }
-    close(in[0]);
+    close_fd(in[0]);
     close(out[1]);
     close(err[1]);
     to_child = in[1];
     from_child = out[0];
     errors = err[0];
-    fcntl(to_child, F_SETFL, O_NONBLOCK);
+    if (to_child >= 0)
+        fcntl(to_child, F_SETFL, O_NONBLOCK);
 }
 
 Child::~Child()
@@ -188,14 +201,18 @@ template <typename Done> bool Child::pump(Done done)
 void Child::type(const std::string& text)
 {
     pending += text;
+    typed_at = seen.out.size();
     pump([this] { return pending.empty() || to_child < 0; });
 }
 
-bool Child::await(const std::string& ending)
+bool Child::await(std::string ending)
 {
+    for (auto at = ending.find('\n'); on_terminal && at != std::string::npos;
+         at = ending.find('\n', at + 2))
+        ending.insert(at, 1, '\r');
     auto arrived = [&] {
         const std::string& out = seen.out;
-        return out.size() >= ending.size() &&
+        return out.size() >= typed_at + ending.size() &&
                out.compare(out.size() - ending.size(), ending.size(), ending) == 0;
     };
     return pump(arrived) && arrived();
@@ -224,5 +241,11 @@ Outcome run(const std::string& input, const char* stdout_path)
 {
     Child child(Child::pipes, stdout_path);
     child.type(input);
+    return child.finish();
+}
+
+Outcome run_reading(const char* stdin_path)
+{
+    Child child(Child::pipes, nullptr, stdin_path);
     return child.finish();
 }

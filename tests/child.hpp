@@ -15,15 +15,19 @@ class Child {
 public:
     enum Via { pipes, terminal };
 
-    // With stdout_path, standard output goes to that file instead of a pipe.
-    explicit Child(Via via, const char* stdout_path = nullptr);
+    static constexpr char closed[] = "(closed)";  // one object, so its address tells it apart
+
+    // With stdout_path, standard output goes to that file instead of a pipe; with stdin_path,
+    // standard input comes from that file, or is closed when it is Child::closed.
+    explicit Child(Via via, const char* stdout_path = nullptr, const char* stdin_path = nullptr);
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
     void type(const std::string& text);
-    bool await(const std::string& ending);  // until the output so far ends with it
-    Outcome finish();                       // end of input (pipes only), all output, exit status
+    bool
+    await(std::string ending);  // until the output so far ends with it; \n as the screen shows it
+    Outcome finish();           // end of input (pipes only), all output, exit status
     const std::string& output() const { return seen.out; }
 
 private:
@@ -38,8 +42,12 @@ private:
     int from_child = -1;
     int errors = -1;
     std::string pending;
+    std::string::size_type typed_at = 0;  // where the output stood when text was last typed
     Outcome seen;
 };
 
 // Feeds the whole input through a pipe, then collects everything the program wrote.
 Outcome run(const std::string& input, const char* stdout_path = nullptr);
+
+// Runs the program with standard input taken from stdin_path, or closed (Child::closed).
+Outcome run_reading(const char* stdin_path);

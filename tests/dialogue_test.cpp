@@ -1,4 +1,5 @@
 #include "child.hpp"
+#include "messages.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -7,12 +8,12 @@
 namespace {
 
 struct Step {
-    const char* prompt;
-    const char* reply;
+    std::string prompt;  // what the output ends with before the reply is typed
+    std::string reply;
 };
 
 // The sample session: each reply is given only once its prompt is there.
-const Step sample[] = {
+const std::vector<Step> sample = {
     {"N=? :", "4"},
     {"A(z) 0. elem? :", "10"},
     {"A(z) 1. elem? :", "60"},
@@ -25,13 +26,13 @@ const char* const report = "Osszesen 180 eso esett.\n"
                            "50-nel tobb eso esett 2 darab napon.\n"
                            "Legtobb eso esett a(z) 2. napon.\n";
 
-void converse(Child& child, const char* enter)
+void converse(Child& child, const std::vector<Step>& steps, const std::string& enter = "")
 {
-    for (const Step& step : sample) {
+    for (const Step& step : steps) {
         ASSERT_TRUE(child.await(step.prompt))
             << "waited in vain for \"" << step.prompt << "\"; got so far:\n"
             << child.output();
-        child.type(std::string(step.reply) + enter);
+        child.type(step.reply + enter);
     }
 }
 
@@ -50,7 +51,7 @@ std::vector<std::string> lines(const std::string& screen, const std::string& lin
 TEST(Dialogue, PipedPromptsArriveBeforeEachRead)
 {
     Child child(Child::pipes);
-    converse(child, "\n");
+    converse(child, sample, "\n");
     const Outcome got = child.finish();
     EXPECT_EQ(got.out, std::string("Esomennyisegek!\nN=? :A(z) 0. elem? :A(z) 1. elem? :"
                                    "A(z) 2. elem? :A(z) 3. elem? :") +
@@ -62,7 +63,7 @@ TEST(Dialogue, PipedPromptsArriveBeforeEachRead)
 TEST(Dialogue, TerminalScreenOfSampleSession)
 {
     Child child(Child::terminal);
-    converse(child, "\r");
+    converse(child, sample, "\r");
     const Outcome got = child.finish();
     const std::vector<std::string> screen = {
         "Esomennyisegek!",
@@ -80,5 +81,97 @@ TEST(Dialogue, TerminalScreenOfSampleSession)
     EXPECT_EQ(lines(got.out, "\r\n"), screen);
     EXPECT_EQ(got.status, 0);
 }
+
+// Without its line break, as a screen line shows it.
+std::string line(const std::string& message) { return message.substr(0, message.size() - 1); }
+
+const std::string ctrl_d = "\x04";
+
+struct Session {
+    const char* name;
+    std::vector<Step> steps;  // every key is spelled out: Enter is \r
+    std::vector<std::string> screen;
+    int status;
+};
+
+std::ostream& operator<<(std::ostream& os, const Session& s) { return os << s.name; }
+
+// A person at a terminal: a wrong reply is turned down and its question asked again.
+const Session sessions[] = {
+    {"amount_typo",
+     {{"N=? :", "3\r"},
+      {"A(z) 0. elem? :", "10\r"},
+      {"A(z) 1. elem? :", "6o\r"},
+      {not_integer + "A(z) 1. elem? :", "60\r"},
+      {"A(z) 2. elem? :", "50\r"}},
+     {"Esomennyisegek!", "N=? :3", "A(z) 0. elem? :10", "A(z) 1. elem? :6o", line(not_integer),
+      "A(z) 1. elem? :60", "A(z) 2. elem? :50", "Osszesen 120 eso esett.",
+      "Atlagosan egy napon 40 eso esett.", "50-nel tobb eso esett 1 darab napon.",
+      "Legtobb eso esett a(z) 2. napon.", ""},
+     0},
+    {"days_over_capacity",
+     {{"N=? :", "101\r"},
+      {too_many_days + "N=? :", "2\r"},
+      {"A(z) 0. elem? :", "7\r"},
+      {"A(z) 1. elem? :", "8\r"}},
+     {"Esomennyisegek!", "N=? :101", line(too_many_days), "N=? :2", "A(z) 0. elem? :7",
+      "A(z) 1. elem? :8", "Osszesen 15 eso esett.", "Atlagosan egy napon 7.5 eso esett.",
+      "50-nel tobb eso esett 0 darab napon.", "Legtobb eso esett a(z) 2. napon.", ""},
+     0},
+    {"word_fraction_out_of_range",
+     {{"N=? :", "ket\r"},
+      {not_integer + "N=? :", "2\r"},
+      {"A(z) 0. elem? :", "1.5\r"},
+      {not_integer + "A(z) 0. elem? :", "2147483648\r"},
+      {not_integer + "A(z) 0. elem? :", "51\r"},
+      {"A(z) 1. elem? :", "-2147483649\r"},
+      {not_integer + "A(z) 1. elem? :", "-1\r"}},
+     {"Esomennyisegek!", "N=? :ket", line(not_integer), "N=? :2", "A(z) 0. elem? :1.5",
+      line(not_integer), "A(z) 0. elem? :2147483648", line(not_integer), "A(z) 0. elem? :51",
+      "A(z) 1. elem? :-2147483649", line(not_integer), "A(z) 1. elem? :-1",
+      "Osszesen 50 eso esett.", "Atlagosan egy napon 25 eso esett.",
+      "50-nel tobb eso esett 1 darab napon.", "Legtobb eso esett a(z) 1. napon.", ""},
+     0},
+    // 10 is kept; 6o answers the next question, whose prompt stands alone on its line; 30 is
+    // dropped.
+    {"wrong_amount_inside_a_line",
+     {{"N=? :", "3\r"},
+      {"A(z) 0. elem? :", "10 6o 30\r"},
+      {"A(z) 1. elem? :\n" + not_integer + "A(z) 1. elem? :", "20\r"},
+      {"A(z) 2. elem? :", "40\r"}},
+     {"Esomennyisegek!", "N=? :3", "A(z) 0. elem? :10 6o 30", "A(z) 1. elem? :", line(not_integer),
+      "A(z) 1. elem? :20", "A(z) 2. elem? :40", "Osszesen 70 eso esett.",
+      "Atlagosan egy napon 23.3333 eso esett.", "50-nel tobb eso esett 0 darab napon.",
+      "Legtobb eso esett a(z) 3. napon.", ""},
+     0},
+    {"negative_days_still_accepted",
+     {{"N=? :", "-2\r"}},
+     {"Esomennyisegek!", "N=? :-2", "Osszesen 0 eso esett.", "Atlagosan egy napon -0 eso esett.",
+      "50-nel tobb eso esett 0 darab napon.", "Legtobb eso esett a(z) 1. napon.", ""},
+     0},
+    {"ctrl_d_in_the_middle",
+     {{"N=? :", "3\r"}, {"A(z) 0. elem? :", "10\r"}, {"A(z) 1. elem? :", ctrl_d}},
+     {"Esomennyisegek!", "N=? :3", "A(z) 0. elem? :10", "A(z) 1. elem? :", line(input_ended), ""},
+     1},
+    {"ctrl_d_after_a_wrong_reply",
+     {{"N=? :", "x\r"}, {not_integer + "N=? :", ctrl_d}},
+     {"Esomennyisegek!", "N=? :x", line(not_integer), "N=? :", line(input_ended), ""},
+     1},
+};
+
+class Sessions : public testing::TestWithParam<Session> {};
+
+TEST_P(Sessions, TerminalScreen)
+{
+    const Session& s = GetParam();
+    Child child(Child::terminal);
+    converse(child, s.steps);
+    const Outcome got = child.finish();
+    EXPECT_EQ(lines(got.out, "\r\n"), s.screen);
+    EXPECT_EQ(got.status, s.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Person, Sessions, testing::ValuesIn(sessions),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "child.hpp"
+#include "messages.hpp"
 #include "prompts.hpp"
 
 #include <gtest/gtest.h>
@@ -6,11 +7,6 @@
 #include <string>
 
 namespace {
-
-const std::string not_integer =
-    "Hiba: egesz szamot kell megadni -2147483648 es 2147483647 kozott.\n";
-const std::string input_ended = "Hiba: a bemenet veget ert, mielott minden adat megerkezett.\n";
-const std::string too_many_days = "Hiba: N legfeljebb 100 lehet.\n";
 
 std::string repeated(const std::string& text, int times)
 {
@@ -71,8 +67,37 @@ INSTANTIATE_TEST_SUITE_P(Input, Failures, testing::ValuesIn(failures),
 TEST(Output, FullDiskIsReportedAsFailure)
 {
     const Outcome got = run("2\n10\n20\n", "/dev/full");
-    EXPECT_EQ(got.err, "Hiba: a kimenet irasa nem sikerult.\n");
+    EXPECT_EQ(got.err, output_failed);
     EXPECT_EQ(got.status, 1);
 }
+
+struct ReadError {
+    const char* name;
+    const char* stdin_path;
+    const std::string& err;
+    int status;
+};
+
+std::ostream& operator<<(std::ostream& os, const ReadError& e) { return os << e.name; }
+
+// Not the end of input: reading itself fails, and the run says so.
+const ReadError read_errors[] = {
+    {"directory", "/", input_failed, 1},
+    {"closed", Child::closed, input_failed, 1},
+};
+
+class ReadErrors : public testing::TestWithParam<ReadError> {};
+
+TEST_P(ReadErrors, EndsWithReadFailure)
+{
+    const ReadError& e = GetParam();
+    const Outcome got = run_reading(e.stdin_path);
+    EXPECT_EQ(got.out, prompted(0));
+    EXPECT_EQ(got.err, e.err);
+    EXPECT_EQ(got.status, e.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, ReadErrors, testing::ValuesIn(read_errors),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
