@@ -2,8 +2,11 @@
 #include "messages.hpp"
 #include "prompts.hpp"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -99,5 +102,34 @@ TEST_P(ReadErrors, EndsWithReadFailure)
 
 INSTANTIATE_TEST_SUITE_P(Input, ReadErrors, testing::ValuesIn(read_errors),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The page as a reader sees its words: \- is a minus sign, \& an invisible break.
+std::string manual_page_text()
+{
+    std::ifstream page(MANUAL_PAGE);
+    std::ostringstream source;
+    source << page.rdbuf();
+    std::string text = source.str();
+    for (const char* escape : {"\\&", "\\"}) {
+        for (auto at = text.find(escape); at != std::string::npos; at = text.find(escape, at))
+            text.erase(at, std::char_traits<char>::length(escape));
+    }
+    return text;
+}
+
+// Every message the tables expect is listed in the manual page, word for word.
+TEST(ManualPage, NamesEveryMessage)
+{
+    const std::string page = manual_page_text();
+    ASSERT_FALSE(page.empty()) << MANUAL_PAGE;
+    std::set<std::string> messages = {output_failed};
+    for (const Failure& f : failures)
+        messages.insert(f.err);
+    for (const ReadError& e : read_errors)
+        messages.insert(e.err);
+    for (const std::string& message : messages)
+        EXPECT_NE(page.find(message.substr(0, message.size() - 1)), std::string::npos)
+            << "the manual page does not name: " << message;
+}
 
 }  // namespace
