@@ -25,9 +25,10 @@ public:
     Child& operator=(const Child&) = delete;
 
     void type(const std::string& text);
-    bool
-    await(std::string ending);  // until the output so far ends with it; \n as the screen shows it
-    Outcome finish();           // end of input (pipes only), all output, exit status
+    // Until the output that came since the last typing ends with it; a \n in it stands for the
+    // line break as the screen shows it.
+    bool await(std::string ending);
+    Outcome finish();  // end of input (pipes only), all output, exit status
     const std::string& output() const { return seen.out; }
 
 private:

@@ -2,6 +2,7 @@
 #include "messages.hpp"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -132,8 +133,7 @@ const Session sessions[] = {
       "Osszesen 50 eso esett.", "Atlagosan egy napon 25 eso esett.",
       "50-nel tobb eso esett 1 darab napon.", "Legtobb eso esett a(z) 1. napon.", ""},
      0},
-    // 10 is kept; 6o answers the next question, whose prompt stands alone on its line; 30 is
-    // dropped.
+    // 10 is kept, 6o answers the next prompt, which stands alone on its line, and 30 is dropped.
     {"wrong_amount_inside_a_line",
      {{"N=? :", "3\r"},
       {"A(z) 0. elem? :", "10 6o 30\r"},
