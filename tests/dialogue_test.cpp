@@ -83,9 +83,6 @@ TEST(Dialogue, TerminalScreenOfSampleSession)
     EXPECT_EQ(got.status, 0);
 }
 
-// Without its line break, as a screen line shows it.
-std::string line(const std::string& message) { return message.substr(0, message.size() - 1); }
-
 const std::string ctrl_d = "\x04";
 
 struct Session {

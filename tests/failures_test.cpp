@@ -128,7 +128,7 @@ TEST(ManualPage, NamesEveryMessage)
     for (const ReadError& e : read_errors)
         messages.insert(e.err);
     for (const std::string& message : messages)
-        EXPECT_NE(page.find(message.substr(0, message.size() - 1)), std::string::npos)
+        EXPECT_NE(page.find(line(message)), std::string::npos)
             << "the manual page does not name: " << message;
 }
 

@@ -9,3 +9,9 @@ const std::string input_ended = "Hiba: a bemenet veget ert, mielott minden adat 
 const std::string input_failed = "Hiba: a bemenet olvasasa nem sikerult.\n";
 const std::string too_many_days = "Hiba: N legfeljebb 100 lehet.\n";
 const std::string output_failed = "Hiba: a kimenet irasa nem sikerult.\n";
+
+// A message without its line break, as a screen line or the manual page shows it.
+inline std::string line(const std::string& message)
+{
+    return message.substr(0, message.size() - 1);
+}
