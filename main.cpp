@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 void beolvas(std::int32_t& N, std::int32_t* X, std::int32_t MaxN);
 void osszesen_es_atlag(std::int32_t N, const std::int32_t* X, std::int64_t& O, double& A);
@@ -127,7 +131,14 @@ void elutasit(std::ostream& uzenet)
 
 // A person at a terminal sees a wrong reply turned down and simply types it again. In a file or a
 // pipe the next number would be taken as the answer and shift every later day, so a script stops.
-bool ember_valaszol() { return isatty(STDIN_FILENO) == 1; }
+bool ember_valaszol()
+{
+#ifdef _WIN32
+    return _isatty(_fileno(stdin)) != 0;
+#else
+    return isatty(STDIN_FILENO) == 1;
+#endif
+}
 
 // Called as hiba(std::cerr << "..."): the caller writes the message,
 // and hiba ends the line and the run.
