@@ -3,14 +3,17 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -37,11 +40,58 @@ void place(int fd, int target)
         dup2(fd, target);
 }
 
-[[noreturn]] void exec_program()
+// The program built beside the tests, or the command that ESOMENNYISEGEK_UNDER_TEST names.
+const std::vector<std::string>& command()
+{
+    static const std::vector<std::string> words = [] {
+        const char* named = std::getenv("ESOMENNYISEGEK_UNDER_TEST");
+        std::istringstream in(named ? named : "");
+        std::vector<std::string> split;
+        for (std::string word; in >> word;)
+            split.push_back(word);
+        if (split.empty())
+            split.emplace_back(PROGRAM);
+        return split;
+    }();
+    return words;
+}
+
+// A Windows program writes each line break as \r\n.
+bool windows_program()
+{
+    const std::string& last = command().back();
+    return last.size() >= 4 && last.compare(last.size() - 4, 4, ".exe") == 0;
+}
+
+// Back to \n, so that the tables serve every build; a line break without its \r fails the test.
+void windows_line_ends(std::string& text)
+{
+    std::string::size_type to = 0;
+    for (std::string::size_type from = 0; from < text.size(); from++) {
+        if (text[from] == '\r' && from + 1 < text.size() && text[from + 1] == '\n')
+            from++;
+        else if (text[from] == '\n')
+            throw std::runtime_error("a line break without \\r in:\n" + text);
+        text[to++] = text[from];
+    }
+    text.resize(to);
+}
+
+// Built before fork, so that the child only calls what is safe there.
+std::vector<char*> arguments()
+{
+    std::vector<char*> argv;
+    for (const std::string& word : command())
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+[[noreturn]] void exec_program(const std::vector<char*>& argv)
 {
     if (signal(SIGPIPE, SIG_DFL) == SIG_ERR)  // ignored by the tests, but not to be inherited
         _exit(127);
-    execl(PROGRAM, PROGRAM, static_cast<char*>(nullptr));
+    execvp(argv[0], argv.data());
     _exit(127);
 }
 
@@ -57,8 +107,9 @@ int decode(int status)
 }  // namespace
 
 Child::Child(Via via, const char* stdout_path, const char* stdin_path)
-    : on_terminal(via == terminal)
+    : on_terminal(via == terminal), windows(windows_program())
 {
+    const std::vector<char*> argv = arguments();
     // A program that ends early must not take the test with it.
     if (signal(SIGPIPE, SIG_IGN) == SIG_ERR)
         fail("signal");
@@ -67,7 +118,7 @@ Child::Child(Via via, const char* stdout_path, const char* stdin_path)
         if (pid < 0)
             fail("forkpty");
         if (pid == 0)
-            exec_program();
+            exec_program(argv);
         fcntl(from_child, F_SETFD, FD_CLOEXEC);
         fcntl(from_child, F_SETFL, O_NONBLOCK);
         to_child = from_child;
@@ -102,7 +153,7 @@ Child::Child(Via via, const char* stdout_path, const char* stdin_path)
             close(0);
         place(out[1], 1);
         place(err[1], 2);
-        exec_program();
+        exec_program(argv);
     }
     close_fd(in[0]);
     close(out[1]);
@@ -207,7 +258,7 @@ void Child::type(const std::string& text)
 
 bool Child::await(std::string ending)
 {
-    for (auto at = ending.find('\n'); on_terminal && at != std::string::npos;
+    for (auto at = ending.find('\n'); (on_terminal || windows) && at != std::string::npos;
          at = ending.find('\n', at + 2))
         ending.insert(at, 1, '\r');
     auto arrived = [&] {
@@ -234,6 +285,10 @@ Outcome Child::finish()
     }
     pid = -1;
     seen.status = decode(status);
+    if (windows) {
+        windows_line_ends(seen.out);
+        windows_line_ends(seen.err);
+    }
     return seen;
 }
 

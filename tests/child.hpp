@@ -26,7 +26,7 @@ public:
 
     void type(const std::string& text);
     // Until the output that came since the last typing ends with it; a \n in it stands for the
-    // line break as the screen shows it.
+    // line break as the screen shows it or a Windows program writes it.
     bool await(std::string ending);
     Outcome finish();  // end of input (pipes only), all output, exit status
     const std::string& output() const { return seen.out; }
@@ -39,6 +39,7 @@ private:
 
     pid_t pid = -1;
     bool on_terminal;
+    bool windows;  // a Windows program, whose line breaks come as \r\n
     int to_child = -1;
     int from_child = -1;
     int errors = -1;

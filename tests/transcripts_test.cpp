@@ -66,6 +66,7 @@ const Transcript transcripts[] = {
     {"signs_and_leading_zeros", "+3\n+5\n-0\n007\n", 3, "12", "4", "0", "3", 0},
     {"all_on_one_line_without_newline", "4 10 60 60 50", 4, "180", "45", "2", "2", 0},
     {"spread_over_lines_with_tabs", "\t4\n\n10\t60\n \t60\n\n\t50\n", 4, "180", "45", "2", "2", 0},
+    {"windows_line_ends", "4\r\n10\r\n60\r\n60\r\n50\r\n", 4, "180", "45", "2", "2", 0},
     {"words_after_last_number", "2\n10 20 and then some words\n", 2, "30", "15", "0", "2", 0},
     {"garbage_after_white_space_never_read", "1 5 6o 1.5 -\n", 1, "5", "5", "0", "1", 0},
 };
