@@ -1,0 +1,14 @@
+# Cross-builds the Windows program on Debian or Ubuntu with the package g++-mingw-w64-x86-64:
+#   cmake -S . -B build-mingw-w64 --toolchain cmake/mingw-w64.cmake
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++)
+
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The C++ runtime linked in, so the .exe runs with no DLL of mingw's beside it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
