@@ -9,8 +9,9 @@ struct Outcome {
     int status = -1;  // exit status; 128 + signal when killed; -1 when it had to be stopped
 };
 
-// The built program as a separate process. Every wait is bounded, so a program
-// that hangs or forgets to flush fails the test instead of stalling it.
+// The program under test as a separate process: the one built beside the tests, or the command
+// that ESOMENNYISEGEK_UNDER_TEST names (README: Testing another build). Every wait is bounded, so
+// a program that hangs or forgets to flush fails the test instead of stalling it.
 class Child {
 public:
     enum Via { pipes, terminal };
