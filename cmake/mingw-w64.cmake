@@ -1,5 +1,5 @@
 # Cross-builds the Windows program on Debian or Ubuntu with the package g++-mingw-w64-x86-64:
-#   cmake -S . -B build-mingw-w64 --toolchain cmake/mingw-w64.cmake
+#   cmake -S . -B build-mingw-w64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++)
