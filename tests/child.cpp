@@ -107,7 +107,7 @@ int decode(int status)
 }  // namespace
 
 Child::Child(Via via, const char* stdout_path, const char* stdin_path)
-    : on_terminal(via == terminal), windows(windows_program())
+    : on_terminal(via == terminal)
 {
     const std::vector<char*> argv = arguments();
     // A program that ends early must not take the test with it.
@@ -258,7 +258,8 @@ void Child::type(const std::string& text)
 
 bool Child::await(std::string ending)
 {
-    for (auto at = ending.find('\n'); (on_terminal || windows) && at != std::string::npos;
+    const bool crlf = on_terminal || windows_program();
+    for (auto at = ending.find('\n'); crlf && at != std::string::npos;
          at = ending.find('\n', at + 2))
         ending.insert(at, 1, '\r');
     auto arrived = [&] {
@@ -285,7 +286,7 @@ Outcome Child::finish()
     }
     pid = -1;
     seen.status = decode(status);
-    if (windows) {
+    if (windows_program()) {
         windows_line_ends(seen.out);
         windows_line_ends(seen.err);
     }

@@ -40,7 +40,6 @@ private:
 
     pid_t pid = -1;
     bool on_terminal;
-    bool windows;  // a Windows program, whose line breaks come as \r\n
     int to_child = -1;
     int from_child = -1;
     int errors = -1;
