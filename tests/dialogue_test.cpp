@@ -1,5 +1,6 @@
 #include "child.hpp"
 #include "messages.hpp"
+#include "prompts.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -54,9 +55,7 @@ TEST(Dialogue, PipedPromptsArriveBeforeEachRead)
     Child child(Child::pipes);
     converse(child, sample, "\n");
     const Outcome got = child.finish();
-    EXPECT_EQ(got.out, std::string("Esomennyisegek!\nN=? :A(z) 0. elem? :A(z) 1. elem? :"
-                                   "A(z) 2. elem? :A(z) 3. elem? :") +
-                           report);
+    EXPECT_EQ(got.out, prompted(4) + report);
     EXPECT_EQ(got.err, "");
     EXPECT_EQ(got.status, 0);
 }
