@@ -14,6 +14,7 @@ void osszesen_es_atlag(std::int32_t N, const std::int32_t* X, std::int64_t& O, d
 void megszamolas(std::int32_t N, const std::int32_t* X, std::int32_t& DB);
 void legtobb(std::int32_t N, const std::int32_t* X, std::int32_t& I);
 bool egeszet_olvas(std::int32_t& E, bool& sor_eleje);
+bool olvasasi_hiba();
 bool legfeljebb(std::int32_t N, std::int32_t MaxN);
 void elutasit(std::ostream& uzenet);
 bool ember_valaszol();
@@ -94,21 +95,25 @@ bool egeszet_olvas(std::int32_t& E, bool& sor_eleje)
         sor_eleje = sor_eleje || c == '\n';
         std::cin.get();
     }
-    if (c != EOF && std::cin >> E && (std::cin.eof() || std::isspace(std::cin.peek()))) {
+    if (c != EOF && std::cin >> E &&
+        (std::cin.eof() ? !olvasasi_hiba() : std::isspace(std::cin.peek()))) {
         sor_eleje = false;
         return true;
     }
     // On the screen the prompt's line is still open when nothing was typed after it.
     if ((c == EOF || !sor_eleje) && ember_valaszol())
         std::cout << std::endl;
-    // The stream's state is the same for an I/O error and the end of input; stdio's is not.
-    if (std::ferror(stdin))
+    if (olvasasi_hiba())
         hiba(std::cerr << "Hiba: a bemenet olvasasa nem sikerult.");
     if (c == EOF)
         hiba(std::cerr << "Hiba: a bemenet veget ert, mielott minden adat megerkezett.");
     elutasit(std::cerr << "Hiba: egesz szamot kell megadni -2147483648 es 2147483647 kozott.");
     return false;
 }
+
+// The stream's state is the same for an I/O error and the end of input; stdio's is not. A number
+// cut off by a failed read is no number, so this is asked at its end too.
+bool olvasasi_hiba() { return std::ferror(stdin) != 0; }
 
 bool legfeljebb(std::int32_t N, std::int32_t MaxN)
 {

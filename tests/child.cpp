@@ -56,13 +56,6 @@ const std::vector<std::string>& command()
     return words;
 }
 
-// A Windows program writes each line break as \r\n.
-bool windows_program()
-{
-    const std::string& last = command().back();
-    return last.size() >= 4 && last.compare(last.size() - 4, 4, ".exe") == 0;
-}
-
 // Back to \n, so that the tables serve every build; a line break without its \r fails the test.
 void windows_line_ends(std::string& text)
 {
@@ -106,8 +99,15 @@ int decode(int status)
 
 }  // namespace
 
-Child::Child(Via via, const char* stdout_path, const char* stdin_path)
-    : on_terminal(via == terminal)
+// A Windows program also writes each line break as \r\n.
+bool windows_program()
+{
+    const std::string& last = command().back();
+    return last.size() >= 4 && last.compare(last.size() - 4, 4, ".exe") == 0;
+}
+
+Child::Child(Via via, const char* stdout_path, const char* stdin_path, const std::string* stalled)
+    : on_terminal(via == terminal), stalling(stalled != nullptr)
 {
     const std::vector<char*> argv = arguments();
     // A program that ends early must not take the test with it.
@@ -129,6 +129,11 @@ Child::Child(Via via, const char* stdout_path, const char* stdin_path)
     if (!stdin_path) {
         if (pipe2(in, O_CLOEXEC) < 0)
             fail("pipe2");
+        // Written before the program starts, which would otherwise find the pipe empty.
+        if (stalled && (fcntl(in[0], F_SETFL, O_NONBLOCK) < 0 ||
+                        write(in[1], stalled->data(), stalled->size()) !=
+                            static_cast<ssize_t>(stalled->size())))
+            fail("stalling pipe");
     } else if (stdin_path != closed) {
         in[0] = open(stdin_path, O_RDONLY | O_CLOEXEC);
         if (in[0] < 0)
@@ -273,7 +278,7 @@ bool Child::await(std::string ending)
 Outcome Child::finish()
 {
     pump([this] { return pending.empty() || to_child < 0; });
-    if (!on_terminal)
+    if (!on_terminal && !stalling)
         close_fd(to_child);
     pump([this] { return from_child < 0 && errors < 0; });
 
@@ -303,5 +308,11 @@ Outcome run(const std::string& input, const char* stdout_path)
 Outcome run_reading(const char* stdin_path)
 {
     Child child(Child::pipes, nullptr, stdin_path);
+    return child.finish();
+}
+
+Outcome run_stalling(const std::string& input)
+{
+    Child child(input);
     return child.finish();
 }

@@ -20,7 +20,13 @@ public:
 
     // With stdout_path, standard output goes to that file instead of a pipe; with stdin_path,
     // standard input comes from that file, or is closed when it is Child::closed.
-    explicit Child(Via via, const char* stdout_path = nullptr, const char* stdin_path = nullptr);
+    explicit Child(Via via, const char* stdout_path = nullptr, const char* stdin_path = nullptr)
+        : Child(via, stdout_path, stdin_path, nullptr)
+    {
+    }
+    // Standard input is a non-blocking pipe that holds `stalled` when the program starts and stays
+    // open until the program has ended: a read past `stalled` fails instead of ending the input.
+    explicit Child(const std::string& stalled) : Child(pipes, nullptr, nullptr, &stalled) {}
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
@@ -33,6 +39,7 @@ public:
     const std::string& output() const { return seen.out; }
 
 private:
+    Child(Via via, const char* stdout_path, const char* stdin_path, const std::string* stalled);
     template <typename Done> bool pump(Done done);
     void send();
     void receive(int& fd, std::string& into);
@@ -40,6 +47,7 @@ private:
 
     pid_t pid = -1;
     bool on_terminal;
+    bool stalling;
     int to_child = -1;
     int from_child = -1;
     int errors = -1;
@@ -53,3 +61,10 @@ Outcome run(const std::string& input, const char* stdout_path = nullptr);
 
 // Runs the program with standard input taken from stdin_path, or closed (Child::closed).
 Outcome run_reading(const char* stdin_path);
+
+// Runs the program on a pipe that holds input and then stalls (Child's stalled).
+Outcome run_stalling(const std::string& input);
+
+// Whether the program under test is a Windows one: its reads wait, they never fail for want of
+// input.
+bool windows_program();

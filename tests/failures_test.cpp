@@ -76,17 +76,29 @@ TEST(Output, FullDiskIsReportedAsFailure)
 
 struct ReadError {
     const char* name;
-    const char* stdin_path;
-    const std::string& err;
+    const char* stdin_path;  // nullptr: a pipe that holds `input`, then stalls
+    std::string input;
+    std::string out;
+    std::string err;
     int status;
 };
 
 std::ostream& operator<<(std::ostream& os, const ReadError& e) { return os << e.name; }
 
-// Not the end of input: reading itself fails, and the run says so.
+const std::string report_of_5 = "Osszesen 5 eso esett.\n"
+                                "Atlagosan egy napon 5 eso esett.\n"
+                                "50-nel tobb eso esett 0 darab napon.\n"
+                                "Legtobb eso esett a(z) 1. napon.\n";
+
+// Not the end of input: reading itself fails, and the run says so. A stalled pipe's read fails as
+// a terminal's does when it hangs up.
 const ReadError read_errors[] = {
-    {"directory", "/", input_failed, 1},
-    {"closed", Child::closed, input_failed, 1},
+    {"directory", "/", "", prompted(0), input_failed, 1},
+    {"closed", Child::closed, "", prompted(0), input_failed, 1},
+    {"stalled_inside_last_amount", nullptr, "1 5", prompted(1), input_failed, 1},
+    {"stalled_inside_days", nullptr, "1", prompted(0), input_failed, 1},
+    {"stalled_inside_first_of_two_amounts", nullptr, "2 5", prompted(1), input_failed, 1},
+    {"stalled_after_last_amount_and_space", nullptr, "1 5 ", prompted(1) + report_of_5, "", 0},
 };
 
 class ReadErrors : public testing::TestWithParam<ReadError> {};
@@ -94,8 +106,10 @@ class ReadErrors : public testing::TestWithParam<ReadError> {};
 TEST_P(ReadErrors, EndsWithReadFailure)
 {
     const ReadError& e = GetParam();
-    const Outcome got = run_reading(e.stdin_path);
-    EXPECT_EQ(got.out, prompted(0));
+    if (!e.stdin_path && windows_program())
+        GTEST_SKIP() << "a Windows program waits on a stalled pipe; its reads do not fail";
+    const Outcome got = e.stdin_path ? run_reading(e.stdin_path) : run_stalling(e.input);
+    EXPECT_EQ(got.out, e.out);
     EXPECT_EQ(got.err, e.err);
     EXPECT_EQ(got.status, e.status);
 }
@@ -126,7 +140,8 @@ TEST(ManualPage, NamesEveryMessage)
     for (const Failure& f : failures)
         messages.insert(f.err);
     for (const ReadError& e : read_errors)
-        messages.insert(e.err);
+        if (!e.err.empty())
+            messages.insert(e.err);
     for (const std::string& message : messages)
         EXPECT_NE(page.find(line(message)), std::string::npos)
             << "the manual page does not name: " << message;
