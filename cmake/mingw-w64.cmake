@@ -10,5 +10,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The C++ runtime linked in, so the .exe runs with no DLL of mingw's beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
