@@ -91,7 +91,8 @@ const std::string report_of_5 = "Osszesen 5 eso esett.\n"
                                 "Legtobb eso esett a(z) 1. napon.\n";
 
 // Not the end of input: reading itself fails, and the run says so. A stalled pipe's read fails as
-// a terminal's does when it hangs up.
+// a terminal's does when it hangs up; in the last row nothing past the last number is read, so the
+// stall is never met.
 const ReadError read_errors[] = {
     {"directory", "/", "", prompted(0), input_failed, 1},
     {"closed", Child::closed, "", prompted(0), input_failed, 1},
