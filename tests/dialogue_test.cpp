@@ -1,6 +1,6 @@
 #include "child.hpp"
 #include "messages.hpp"
-#include "prompts.hpp"
+#include "output.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -23,10 +23,7 @@ const std::vector<Step> sample = {
     {"A(z) 3. elem? :", "50"},
 };
 
-const char* const report = "Osszesen 180 eso esett.\n"
-                           "Atlagosan egy napon 45 eso esett.\n"
-                           "50-nel tobb eso esett 2 darab napon.\n"
-                           "Legtobb eso esett a(z) 2. napon.\n";
+const std::string report = reported("180", "45", "2", "2");
 
 void converse(Child& child, const std::vector<Step>& steps, const std::string& enter = "")
 {

@@ -1,6 +1,6 @@
 #include "child.hpp"
 #include "messages.hpp"
-#include "prompts.hpp"
+#include "output.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -85,11 +85,6 @@ struct ReadError {
 
 std::ostream& operator<<(std::ostream& os, const ReadError& e) { return os << e.name; }
 
-const std::string report_of_5 = "Osszesen 5 eso esett.\n"
-                                "Atlagosan egy napon 5 eso esett.\n"
-                                "50-nel tobb eso esett 0 darab napon.\n"
-                                "Legtobb eso esett a(z) 1. napon.\n";
-
 // Not the end of input: reading itself fails, and the run says so. A stalled pipe's read fails as
 // a terminal's does when it hangs up; in the last row nothing past the last number is read, so the
 // stall is never met.
@@ -99,7 +94,8 @@ const ReadError read_errors[] = {
     {"stalled_inside_last_amount", nullptr, "1 5", prompted(1), input_failed, 1},
     {"stalled_inside_days", nullptr, "1", prompted(0), input_failed, 1},
     {"stalled_inside_first_of_two_amounts", nullptr, "2 5", prompted(1), input_failed, 1},
-    {"stalled_after_last_amount_and_space", nullptr, "1 5 ", prompted(1) + report_of_5, "", 0},
+    {"stalled_after_last_amount_and_space", nullptr, "1 5 ",
+     prompted(1) + reported("5", "5", "0", "1"), "", 0},
 };
 
 class ReadErrors : public testing::TestWithParam<ReadError> {};

@@ -1,5 +1,5 @@
 #include "child.hpp"
-#include "prompts.hpp"
+#include "output.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -7,18 +7,6 @@
 #include <string>
 
 namespace {
-
-// What a run with piped input writes: the prompts back to back, then the report.
-std::string transcript(int prompts, const std::string& total, const std::string& average,
-                       const std::string& over_50, const std::string& day)
-{
-    std::string out = prompted(prompts);
-    out += "Osszesen " + total + " eso esett.\n";
-    out += "Atlagosan egy napon " + average + " eso esett.\n";
-    out += "50-nel tobb eso esett " + over_50 + " darab napon.\n";
-    out += "Legtobb eso esett a(z) " + day + ". napon.\n";
-    return out;
-}
 
 std::string days(int n, const std::function<long long(int)>& amount)
 {
@@ -83,7 +71,7 @@ TEST_P(Transcripts, PipedRunWritesExactReport)
     if (nan != std::string::npos)
         got.out.replace(nan, 6, " nan ");
 
-    EXPECT_EQ(got.out, transcript(t.prompts, t.total, t.average, t.over_50, t.day));
+    EXPECT_EQ(got.out, prompted(t.prompts) + reported(t.total, t.average, t.over_50, t.day));
     EXPECT_EQ(got.err, "");
     EXPECT_EQ(got.status, t.status);
 }
