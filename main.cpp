@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #ifdef _WIN32
-#include <io.h>
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -14,9 +16,12 @@ void osszesen_es_atlag(std::int32_t N, const std::int32_t* X, std::int64_t& O, d
 void megszamolas(std::int32_t N, const std::int32_t* X, std::int32_t& DB);
 void legtobb(std::int32_t N, const std::int32_t* X, std::int32_t& I);
 bool egeszet_olvas(std::int32_t& E, bool& sor_eleje);
+int feher_utan(bool& sor_eleje);
+bool szam_vege();
 bool olvasasi_hiba();
-bool legfeljebb(std::int32_t N, std::int32_t MaxN);
-void elutasit(std::ostream& uzenet);
+bool napok_szama_jo(std::int32_t N, std::int32_t MaxN);
+void elutasit(const std::string& uzenet, bool sor_nyitva);
+void sort_zar(bool nyitva);
 bool ember_valaszol();
 [[noreturn]] void hiba(std::ostream& uzenet);
 
@@ -43,17 +48,20 @@ int main()
     legtobb(N, X, I);
     std::cout << "Legtobb eso esett a(z) " << I + 1 << ". napon." << std::endl;
 
-    if (!std::cout)
+    // Flushed here, so a failed write is seen however the lines above were ended.
+    if (!std::cout.flush())
         hiba(std::cerr << "Hiba: a kimenet irasa nem sikerult.");
     return 0;
 }
 
+// A wrong reply is asked again of a person; from a file or a pipe, and at the end of input, it
+// ends the run.
 void beolvas(std::int32_t& N, std::int32_t* X, std::int32_t MaxN)
 {
     bool sor_eleje = true;
     do
         std::cout << "N=? :";
-    while (!egeszet_olvas(N, sor_eleje) || !legfeljebb(N, MaxN));
+    while (!egeszet_olvas(N, sor_eleje) || !napok_szama_jo(N, MaxN));
     for (std::int32_t i = 0; i < N; i++)
         do
             std::cout << "A(z) " << i << ". elem? :";
@@ -90,56 +98,89 @@ void legtobb(std::int32_t N, const std::int32_t* X, std::int32_t& I)
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): swapped, the call would not compile.
 bool egeszet_olvas(std::int32_t& E, bool& sor_eleje)
 {
+    const bool van_valasz = feher_utan(sor_eleje) != EOF;
+    const bool kiolvasva = van_valasz && std::cin >> E;
+    if (kiolvasva && szam_vege()) {
+        // Ctrl-D hands a reply over with its line still open on the screen.
+        sort_zar(std::cin.eof());
+        sor_eleje = false;
+        return true;
+    }
+    if (olvasasi_hiba() || !van_valasz) {
+        // On the screen the prompt's line is still open when nothing was typed after it.
+        sort_zar(!van_valasz || !sor_eleje);
+        if (olvasasi_hiba())
+            hiba(std::cerr << "Hiba: a bemenet olvasasa nem sikerult.");
+        hiba(std::cerr << "Hiba: a bemenet veget ert, mielott minden adat megerkezett.");
+    }
+    elutasit("Hiba: egesz szamot kell megadni -2147483648 es 2147483647 kozott.",
+             !sor_eleje || std::cin.eof());
+    return false;
+}
+
+// Skips white space and tells the first character after it.
+int feher_utan(bool& sor_eleje)
+{
     int c;
     while (std::isspace(c = std::cin.peek())) {
         sor_eleje = sor_eleje || c == '\n';
         std::cin.get();
     }
-    if (c != EOF && std::cin >> E &&
-        (std::cin.eof() ? !olvasasi_hiba() : std::isspace(std::cin.peek()))) {
-        sor_eleje = false;
-        return true;
-    }
-    // On the screen the prompt's line is still open when nothing was typed after it.
-    if ((c == EOF || !sor_eleje) && ember_valaszol())
-        std::cout << std::endl;
-    if (olvasasi_hiba())
-        hiba(std::cerr << "Hiba: a bemenet olvasasa nem sikerult.");
-    if (c == EOF)
-        hiba(std::cerr << "Hiba: a bemenet veget ert, mielott minden adat megerkezett.");
-    elutasit(std::cerr << "Hiba: egesz szamot kell megadni -2147483648 es 2147483647 kozott.");
-    return false;
+    return c;
 }
 
-// The stream's state is the same for an I/O error and the end of input; stdio's is not. A number
-// cut off by a failed read is no number, so this is asked at its end too.
+// A number ends at white space, or where the input ends unless a failed read cut it off there.
+bool szam_vege()
+{
+    if (std::cin.eof())
+        return !olvasasi_hiba();
+    return std::isspace(std::cin.peek()) != 0;
+}
+
+// The stream's state is the same for an I/O error and the end of input; stdio's is not. std::cin
+// reads through stdio's stdin while it is synced with stdio, as it is by default, so the error
+// indicator of stdin is that of std::cin's reads.
 bool olvasasi_hiba() { return std::ferror(stdin) != 0; }
 
-bool legfeljebb(std::int32_t N, std::int32_t MaxN)
+bool napok_szama_jo(std::int32_t N, std::int32_t MaxN)
 {
-    if (N > MaxN)
-        elutasit(std::cerr << "Hiba: N legfeljebb " << MaxN << " lehet.");
-    return N <= MaxN;
+    if (N < 1)
+        elutasit("Hiba: N legalabb 1 lehet.", false);
+    else if (N > MaxN)
+        elutasit("Hiba: N legfeljebb " + std::to_string(MaxN) + " lehet.", false);
+    return 1 <= N && N <= MaxN;
 }
 
-// Called as elutasit(std::cerr << "..."), like hiba. The line break stays in the input, so the
-// next reply is known to begin a line of its own.
-void elutasit(std::ostream& uzenet)
+// A person is told and asked again; the rest of the line goes first, so the next reply is known to
+// begin a line of its own, and a line that Ctrl-D ended is seen to be open. Where the input had
+// ended already, the screen's line was seen to then.
+void elutasit(const std::string& uzenet, bool sor_nyitva)
 {
     if (!ember_valaszol())
-        hiba(uzenet);
-    uzenet << std::endl;
+        hiba(std::cerr << uzenet);
+    const bool veget_ert = std::cin.eof();
     std::cin.clear();
-    for (int c = std::cin.peek(); c != '\n' && c != EOF; c = std::cin.peek())
+    int c;
+    while ((c = std::cin.peek()) != '\n' && c != EOF)
         std::cin.get();
+    sort_zar(sor_nyitva || (c == EOF && !veget_ert));
+    std::cerr << uzenet << std::endl;
+}
+
+void sort_zar(bool nyitva)
+{
+    if (nyitva && ember_valaszol())
+        std::cout << std::endl;
 }
 
 // A person at a terminal sees a wrong reply turned down and simply types it again. In a file or a
 // pipe the next number would be taken as the answer and shift every later day, so a script stops.
+// A Windows console is no mere character device: NUL is one too.
 bool ember_valaszol()
 {
 #ifdef _WIN32
-    return _isatty(_fileno(stdin)) != 0;
+    DWORD mod;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mod) != 0;
 #else
     return isatty(STDIN_FILENO) == 1;
 #endif

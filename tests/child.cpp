@@ -10,6 +10,7 @@
 #include <pty.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -80,8 +81,26 @@ std::vector<char*> arguments()
     return argv;
 }
 
-[[noreturn]] void exec_program(const std::vector<char*>& argv)
+// Descriptors handed to the child that are not descriptors: the one it has stays, or goes.
+constexpr int kept = -1;
+constexpr int shut = -2;
+
+// In the child, between fork and exec: each standard stream where the test wants it.
+[[noreturn]] void exec_program(const std::vector<char*>& argv, int in, int out, int err,
+                               long long limit)
 {
+    if (in == shut)
+        close(0);
+    else if (in != kept)
+        place(in, 0);
+    if (out != kept)
+        place(out, 1);
+    if (err != kept)
+        place(err, 2);
+    const rlimit file_size{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+    if (limit >= 0 &&
+        (setrlimit(RLIMIT_FSIZE, &file_size) < 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR))
+        _exit(127);
     if (signal(SIGPIPE, SIG_DFL) == SIG_ERR)  // ignored by the tests, but not to be inherited
         _exit(127);
     execvp(argv[0], argv.data());
@@ -99,105 +118,110 @@ int decode(int status)
 
 }  // namespace
 
-// A Windows program also writes each line break as \r\n.
 bool windows_program()
 {
     const std::string& last = command().back();
     return last.size() >= 4 && last.compare(last.size() - 4, 4, ".exe") == 0;
 }
 
-Child::Child(Via via, const char* stdout_path, const char* stdin_path, const std::string* stalled)
-    : on_terminal(via == terminal), stalling(stalled != nullptr)
+std::string as_written(std::string text)
 {
-    const std::vector<char*> argv = arguments();
-    // A program that ends early must not take the test with it.
-    if (signal(SIGPIPE, SIG_IGN) == SIG_ERR)
-        fail("signal");
-    if (on_terminal) {
-        pid = forkpty(&from_child, nullptr, nullptr, nullptr);
-        if (pid < 0)
-            fail("forkpty");
-        if (pid == 0)
-            exec_program(argv);
-        fcntl(from_child, F_SETFD, FD_CLOEXEC);
-        fcntl(from_child, F_SETFL, O_NONBLOCK);
-        to_child = from_child;
-        return;
-    }
+    for (auto at = text.find('\n'); windows_program() && at != std::string::npos;
+         at = text.find('\n', at + 2))
+        text.insert(at, 1, '\r');
+    return text;
+}
 
-    int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2];
-    if (!stdin_path) {
-        if (pipe2(in, O_CLOEXEC) < 0)
+Child::Child(const Stdin& in, const Stdout& out)
+    : input(in.kind), on_terminal(in.kind == Stdin::terminal || out.kind == Stdout::terminal)
+{
+    int pipe_in[2] = {-1, -1};
+    if (input == Stdin::pipe || input == Stdin::stalled) {
+        if (pipe2(pipe_in, O_CLOEXEC) < 0)
             fail("pipe2");
-        // Written before the program starts, which would otherwise find the pipe empty.
-        if (stalled && (fcntl(in[0], F_SETFL, O_NONBLOCK) < 0 ||
-                        write(in[1], stalled->data(), stalled->size()) !=
-                            static_cast<ssize_t>(stalled->size())))
-            fail("stalling pipe");
-    } else if (stdin_path != closed) {
-        in[0] = open(stdin_path, O_RDONLY | O_CLOEXEC);
-        if (in[0] < 0)
-            fail(stdin_path);
+        to_child = pipe_in[1];
+        fcntl(to_child, F_SETFL, O_NONBLOCK);
     }
-    if (pipe2(err, O_CLOEXEC) < 0)
+    // Written before the program starts, which would otherwise find the pipe empty.
+    if (input == Stdin::stalled &&
+        (fcntl(pipe_in[0], F_SETFL, O_NONBLOCK) < 0 ||
+         write(to_child, in.held.data(), in.held.size()) != static_cast<ssize_t>(in.held.size())))
+        fail("stalled pipe");
+    int child_in = input == Stdin::terminal ? kept : input == Stdin::closed ? shut : pipe_in[0];
+    if (input == Stdin::file && (child_in = open(in.path.c_str(), O_RDONLY | O_CLOEXEC)) < 0)
+        fail(in.path.c_str());
+    start(child_in, out);
+    if (child_in >= 0)
+        close(child_in);
+}
+
+void Child::start(int child_in, const Stdout& out)
+{
+    int pipe_out[2] = {-1, -1}, pipe_err[2] = {-1, -1};
+    int child_out = kept;
+    if (out.kind == Stdout::pipe && pipe2(pipe_out, O_CLOEXEC) < 0)
         fail("pipe2");
-    if (stdout_path) {
-        out[1] = open(stdout_path, O_WRONLY | O_CLOEXEC);
-        if (out[1] < 0)
-            fail(stdout_path);
-    } else if (pipe2(out, O_CLOEXEC) < 0)
+    if (out.kind == Stdout::pipe)
+        child_out = pipe_out[1];
+    if (out.kind == Stdout::file &&
+        (child_out = open(out.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)) < 0)
+        fail(out.path.c_str());
+    if (!on_terminal && pipe2(pipe_err, O_CLOEXEC) < 0)
         fail("pipe2");
 
-    pid = fork();
+    const std::vector<char*> argv = arguments();
+    // A program that ends early must not take the test with it; and with SIGCHLD ignored, as a
+    // launcher may leave it, the program would be reaped unseen and its status lost.
+    if (signal(SIGPIPE, SIG_IGN) == SIG_ERR || signal(SIGCHLD, SIG_DFL) == SIG_ERR)
+        fail("signal");
+    pid = on_terminal ? forkpty(&pty, nullptr, nullptr, nullptr) : fork();
     if (pid < 0)
-        fail("fork");
+        fail(on_terminal ? "forkpty" : "fork");
     if (pid == 0) {
-        if (in[0] >= 0)
-            place(in[0], 0);
-        else
-            close(0);
-        place(out[1], 1);
-        place(err[1], 2);
-        exec_program(argv);
+        // forkpty's child leads a session of its own; the other one gets a group of its own.
+        if (!on_terminal && setpgid(0, 0) < 0)
+            _exit(127);
+        exec_program(argv, child_in, child_out, on_terminal ? kept : pipe_err[1], out.limit);
     }
-    close_fd(in[0]);
-    close(out[1]);
-    close(err[1]);
-    to_child = in[1];
-    from_child = out[0];
-    errors = err[0];
-    if (to_child >= 0)
-        fcntl(to_child, F_SETFL, O_NONBLOCK);
+    if (!on_terminal)
+        setpgid(pid, pid);  // also here, so that a kill of the group never misses it
+    if (pty >= 0) {
+        fcntl(pty, F_SETFD, FD_CLOEXEC);
+        fcntl(pty, F_SETFL, O_NONBLOCK);
+    }
+    if (child_out >= 0)
+        close(child_out);
+    from_child = pipe_out[0];
+    if (pipe_err[1] >= 0)
+        close(pipe_err[1]);
+    errors = pipe_err[0];
 }
 
 Child::~Child()
 {
     if (pid > 0) {
-        kill(pid, SIGKILL);
+        kill(-pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
-    if (!on_terminal)
-        close_fd(to_child);
+    close_fd(pty);
+    close_fd(to_child);
     close_fd(from_child);
     close_fd(errors);
 }
 
-void Child::drop_input()
-{
-    pending.clear();
-    if (on_terminal)
-        to_child = -1;
-    else
-        close_fd(to_child);
-}
+const std::string& Child::watched() const { return on_terminal ? seen.screen : seen.out; }
+
+int Child::typing_to() const { return input == Stdin::terminal ? pty : to_child; }
 
 void Child::send()
 {
-    ssize_t w = write(to_child, pending.data(), pending.size());
+    ssize_t w = write(typing_to(), pending.data(), pending.size());
     if (w > 0)
         pending.erase(0, static_cast<size_t>(w));
-    else if (w < 0 && errno != EAGAIN && errno != EINTR)
-        drop_input();  // the program has stopped reading
+    else if (w < 0 && errno != EAGAIN && errno != EINTR) {
+        pending.clear();  // the program has stopped reading
+        close_fd(to_child);
+    }
 }
 
 void Child::receive(int& fd, std::string& into)
@@ -206,12 +230,8 @@ void Child::receive(int& fd, std::string& into)
     ssize_t got = read(fd, buf, sizeof buf);
     if (got > 0)
         into.append(buf, static_cast<size_t>(got));
-    else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
-        // End of file, or EIO on a terminal whose program has gone.
-        if (on_terminal)
-            to_child = -1;
-        close_fd(fd);
-    }
+    else if (got == 0 || (errno != EAGAIN && errno != EINTR))
+        close_fd(fd);  // end of file, or EIO on a terminal whose program has gone
 }
 
 // Moves bytes both ways until done() holds, the output has ended, or patience runs out.
@@ -219,14 +239,17 @@ template <typename Done> bool Child::pump(Done done)
 {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!done()) {
-        const short typing = to_child >= 0 && !pending.empty() ? POLLOUT : 0;
-        pollfd fds[3];
+        const bool typing = typing_to() >= 0 && !pending.empty();
+        pollfd fds[4];
         nfds_t n = 0;
+        if (pty >= 0)
+            fds[n++] = {
+                pty, static_cast<short>(POLLIN | (typing && pty == typing_to() ? POLLOUT : 0)), 0};
         if (from_child >= 0)
-            fds[n++] = {from_child, static_cast<short>(POLLIN | (on_terminal ? typing : 0)), 0};
+            fds[n++] = {from_child, POLLIN, 0};
         if (errors >= 0)
             fds[n++] = {errors, POLLIN, 0};
-        if (!on_terminal && typing)
+        if (typing && to_child == typing_to())
             fds[n++] = {to_child, POLLOUT, 0};
         if (n == 0)
             return done();
@@ -243,9 +266,11 @@ template <typename Done> bool Child::pump(Done done)
             const short got = fds[i].revents;
             if (got == 0)
                 continue;
-            if (fds[i].fd == to_child && (got & POLLOUT || !on_terminal))
+            if (fds[i].fd == typing_to() && (got & POLLOUT || fds[i].fd == to_child))
                 send();
-            if (fds[i].fd == from_child && got & ~POLLOUT)
+            if (fds[i].fd == pty && got & ~POLLOUT)
+                receive(pty, seen.screen);
+            else if (fds[i].fd == from_child)
                 receive(from_child, seen.out);
             else if (fds[i].fd == errors)
                 receive(errors, seen.err);
@@ -257,18 +282,19 @@ template <typename Done> bool Child::pump(Done done)
 void Child::type(const std::string& text)
 {
     pending += text;
-    typed_at = seen.out.size();
-    pump([this] { return pending.empty() || to_child < 0; });
+    typed_at = watched().size();
+    pump([this] { return pending.empty() || typing_to() < 0; });
 }
 
 bool Child::await(std::string ending)
 {
-    const bool crlf = on_terminal || windows_program();
-    for (auto at = ending.find('\n'); crlf && at != std::string::npos;
-         at = ending.find('\n', at + 2))
-        ending.insert(at, 1, '\r');
+    if (on_terminal) {
+        for (auto at = ending.find('\n'); at != std::string::npos; at = ending.find('\n', at + 2))
+            ending.insert(at, 1, '\r');
+    } else
+        ending = as_written(ending);
     auto arrived = [&] {
-        const std::string& out = seen.out;
+        const std::string& out = watched();
         return out.size() >= typed_at + ending.size() &&
                out.compare(out.size() - ending.size(), ending.size(), ending) == 0;
     };
@@ -277,18 +303,21 @@ bool Child::await(std::string ending)
 
 Outcome Child::finish()
 {
-    pump([this] { return pending.empty() || to_child < 0; });
-    if (!on_terminal && !stalling)
+    pump([this] { return pending.empty() || typing_to() < 0; });
+    if (input == Stdin::pipe)
         close_fd(to_child);
-    pump([this] { return from_child < 0 && errors < 0; });
+    pump([this] { return pty < 0 && from_child < 0 && errors < 0; });
 
     const auto deadline = std::chrono::steady_clock::now() + patience;
     int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
+    pid_t ended;
+    while ((ended = waitpid(pid, &status, WNOHANG)) == 0) {
         if (std::chrono::steady_clock::now() > deadline)
             return seen;  // status stays -1; the destructor stops it
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    if (ended < 0)
+        fail("waitpid");
     pid = -1;
     seen.status = decode(status);
     if (windows_program()) {
@@ -298,21 +327,12 @@ Outcome Child::finish()
     return seen;
 }
 
-Outcome run(const std::string& input, const char* stdout_path)
+Outcome run(const std::string& input, Stdin in, const Stdout& out)
 {
-    Child child(Child::pipes, stdout_path);
-    child.type(input);
-    return child.finish();
-}
-
-Outcome run_reading(const char* stdin_path)
-{
-    Child child(Child::pipes, nullptr, stdin_path);
-    return child.finish();
-}
-
-Outcome run_stalling(const std::string& input)
-{
-    Child child(input);
+    if (in.kind == Stdin::stalled)
+        in.held = input;
+    Child child(in, out);
+    if (in.kind != Stdin::stalled)
+        child.type(input);
     return child.finish();
 }

@@ -2,69 +2,89 @@
 
 #include <string>
 #include <sys/types.h>
+#include <utility>
 
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;  // exit status; 128 + signal when killed; -1 when it had to be stopped
+// Where the program's standard input comes from.
+struct Stdin {
+    enum Kind {
+        pipe,      // fed with what is typed, closed when the input is finished
+        file,      // the file at `path`
+        closed,    // no descriptor at all
+        stalled,   // holds `held` when the program starts, then stays open: a read past it fails
+        terminal,  // the pseudo-terminal: what is typed is keys
+    };
+    Stdin(Kind from = pipe, std::string file = "") : kind(from), path(std::move(file)) {}
+    Kind kind;
+    std::string path;
+    std::string held;
 };
 
-// The program under test as a separate process: the one built beside the tests, or the command
-// that ESOMENNYISEGEK_UNDER_TEST names (README: Testing another build). Every wait is bounded, so
-// a program that hangs or forgets to flush fails the test instead of stalling it.
-class Child {
-public:
-    enum Via { pipes, terminal };
-
-    static constexpr char closed[] = "(closed)";  // one object, so its address tells it apart
-
-    // With stdout_path, standard output goes to that file instead of a pipe; with stdin_path,
-    // standard input comes from that file, or is closed when it is Child::closed.
-    explicit Child(Via via, const char* stdout_path = nullptr, const char* stdin_path = nullptr)
-        : Child(via, stdout_path, stdin_path, nullptr)
+// Where the program's standard output goes. Standard error goes to the terminal whenever one is
+// in use, and to a pipe of its own otherwise.
+struct Stdout {
+    enum Kind { pipe, file, terminal };
+    Stdout(Kind to = pipe, std::string file = "", long long most = -1)
+        : kind(to), path(std::move(file)), limit(most)
     {
     }
-    // Standard input is a non-blocking pipe that holds `stalled` when the program starts and stays
-    // open until the program has ended: a read past `stalled` fails instead of ending the input.
-    explicit Child(const std::string& stalled) : Child(pipes, nullptr, nullptr, &stalled) {}
+    Kind kind;
+    std::string path;  // a file, created or emptied
+    long long limit;   // the bytes the file may grow to (RLIMIT_FSIZE); -1 for no limit
+};
+
+struct Outcome {
+    std::string out;     // standard output, when it is a pipe
+    std::string err;     // standard error, when it is a pipe
+    std::string screen;  // the terminal, when one is in use: the echo of the keys and what came
+    int status = -1;     // exit status; 128 + signal when killed; -1 when it had to be stopped
+};
+
+// The program under test as a separate process in a process group of its own: the one built
+// beside the tests, or the command that ESOMENNYISEGEK_UNDER_TEST names (README: Testing another
+// build). Every wait is bounded, so a program that hangs or forgets to flush fails the test instead
+// of stalling it; the whole group is ended then.
+class Child {
+public:
+    explicit Child(const Stdin& in = {}, const Stdout& out = {});
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
+    // Into the pipe or the terminal.
     void type(const std::string& text);
-    // Until the output that came since the last typing ends with it; a \n in it stands for the
-    // line break as the screen shows it or a Windows program writes it.
+    // Until the terminal when one is in use, else standard output, ends with `ending` since the
+    // last typing; a \n in it stands for the line break as the screen shows it or a Windows
+    // program writes it.
     bool await(std::string ending);
-    Outcome finish();  // end of input (pipes only), all output, exit status
-    const std::string& output() const { return seen.out; }
+    Outcome finish();  // end of a piped input, all output, exit status
+    const std::string& watched() const;
 
 private:
-    Child(Via via, const char* stdout_path, const char* stdin_path, const std::string* stalled);
     template <typename Done> bool pump(Done done);
+    void start(int child_in, const Stdout& out);
+    int typing_to() const;
     void send();
     void receive(int& fd, std::string& into);
-    void drop_input();
 
-    pid_t pid = -1;
+    Stdin::Kind input;
     bool on_terminal;
-    bool stalling;
+    pid_t pid = -1;
+    int pty = -1;
     int to_child = -1;
     int from_child = -1;
     int errors = -1;
     std::string pending;
-    std::string::size_type typed_at = 0;  // where the output stood when text was last typed
+    std::string::size_type typed_at = 0;  // where the watched output stood when text was typed
     Outcome seen;
 };
 
-// Feeds the whole input through a pipe, then collects everything the program wrote.
-Outcome run(const std::string& input, const char* stdout_path = nullptr);
-
-// Runs the program with standard input taken from stdin_path, or closed (Child::closed).
-Outcome run_reading(const char* stdin_path);
-
-// Runs the program on a pipe that holds input and then stalls (Child's stalled).
-Outcome run_stalling(const std::string& input);
+// Types the whole input, then collects everything the program wrote; a stalled pipe holds the
+// input.
+Outcome run(const std::string& input, Stdin in = {}, const Stdout& out = {});
 
 // Whether the program under test is a Windows one: its reads wait, they never fail for want of
-// input.
+// input, and each of its line breaks is \r\n.
 bool windows_program();
+
+// `text` with each line break as the program under test writes it to a file or a pipe.
+std::string as_written(std::string text);

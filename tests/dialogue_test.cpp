@@ -2,9 +2,14 @@
 #include "messages.hpp"
 #include "output.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,12 +30,15 @@ const std::vector<Step> sample = {
 
 const std::string report = reported("180", "45", "2", "2");
 
+const Stdin terminal{Stdin::terminal};
+const Stdout on_screen{Stdout::terminal};
+
 void converse(Child& child, const std::vector<Step>& steps, const std::string& enter = "")
 {
     for (const Step& step : steps) {
         ASSERT_TRUE(child.await(step.prompt))
             << "waited in vain for \"" << step.prompt << "\"; got so far:\n"
-            << child.output();
+            << child.watched();
         child.type(step.reply + enter);
     }
 }
@@ -49,8 +57,8 @@ std::vector<std::string> lines(const std::string& screen, const std::string& lin
 
 TEST(Dialogue, PipedPromptsArriveBeforeEachRead)
 {
-    Child child(Child::pipes);
-    converse(child, sample, "\n");
+    Child child;
+    ASSERT_NO_FATAL_FAILURE(converse(child, sample, "\n"));
     const Outcome got = child.finish();
     EXPECT_EQ(got.out, prompted(4) + report);
     EXPECT_EQ(got.err, "");
@@ -59,8 +67,8 @@ TEST(Dialogue, PipedPromptsArriveBeforeEachRead)
 
 TEST(Dialogue, TerminalScreenOfSampleSession)
 {
-    Child child(Child::terminal);
-    converse(child, sample, "\r");
+    Child child(terminal, on_screen);
+    ASSERT_NO_FATAL_FAILURE(converse(child, sample, "\r"));
     const Outcome got = child.finish();
     const std::vector<std::string> screen = {
         "Esomennyisegek!",
@@ -75,7 +83,7 @@ TEST(Dialogue, TerminalScreenOfSampleSession)
         "Legtobb eso esett a(z) 2. napon.",
         "",
     };
-    EXPECT_EQ(lines(got.out, "\r\n"), screen);
+    EXPECT_EQ(lines(got.screen, "\r\n"), screen);
     EXPECT_EQ(got.status, 0);
 }
 
@@ -137,9 +145,20 @@ const Session sessions[] = {
       "Atlagosan egy napon 23.3333 eso esett.", "50-nel tobb eso esett 0 darab napon.",
       "Legtobb eso esett a(z) 3. napon.", ""},
      0},
-    {"negative_days_still_accepted",
-     {{"N=? :", "-2\r"}},
-     {"Esomennyisegek!", "N=? :-2", "Osszesen 0 eso esett.", "Atlagosan egy napon -0 eso esett.",
+    {"no_days_or_fewer",
+     {{"N=? :", "0\r"},
+      {too_few_days + "N=? :", "-3\r"},
+      {too_few_days + "N=? :", "1\r"},
+      {"A(z) 0. elem? :", "5\r"}},
+     {"Esomennyisegek!", "N=? :0", line(too_few_days), "N=? :-3", line(too_few_days), "N=? :1",
+      "A(z) 0. elem? :5", "Osszesen 5 eso esett.", "Atlagosan egy napon 5 eso esett.",
+      "50-nel tobb eso esett 0 darab napon.", "Legtobb eso esett a(z) 1. napon.", ""},
+     0},
+    // A reply begun with a blank still begins its line: its message follows on the next.
+    {"wrong_reply_after_a_leading_blank",
+     {{"N=? :", " x\r"}, {not_integer + "N=? :", "1\r"}, {"A(z) 0. elem? :", "5\r"}},
+     {"Esomennyisegek!", "N=? : x", line(not_integer), "N=? :1", "A(z) 0. elem? :5",
+      "Osszesen 5 eso esett.", "Atlagosan egy napon 5 eso esett.",
       "50-nel tobb eso esett 0 darab napon.", "Legtobb eso esett a(z) 1. napon.", ""},
      0},
     {"ctrl_d_in_the_middle",
@@ -150,6 +169,28 @@ const Session sessions[] = {
      {{"N=? :", "x\r"}, {not_integer + "N=? :", ctrl_d}},
      {"Esomennyisegek!", "N=? :x", line(not_integer), "N=? :", line(input_ended), ""},
      1},
+    // Ctrl-D after typed characters hands them over with no line break: the screen's line is
+    // still open, and is ended before the report or the message.
+    {"ctrl_d_ends_the_last_amount",
+     {{"N=? :", "1\r"}, {"A(z) 0. elem? :", "6" + ctrl_d + ctrl_d}},
+     {"Esomennyisegek!", "N=? :1", "A(z) 0. elem? :6", "Osszesen 6 eso esett.",
+      "Atlagosan egy napon 6 eso esett.", "50-nel tobb eso esett 0 darab napon.",
+      "Legtobb eso esett a(z) 1. napon.", ""},
+     0},
+    {"ctrl_d_ends_a_lone_sign",
+     {{"N=? :", "+" + ctrl_d + ctrl_d}},
+     {"Esomennyisegek!", "N=? :+", line(not_integer), "N=? :", line(input_ended), ""},
+     1},
+    {"ctrl_d_ends_a_wrong_amount",
+     {{"N=? :", "1\r"}, {"A(z) 0. elem? :", "6o" + ctrl_d + ctrl_d}},
+     {"Esomennyisegek!", "N=? :1", "A(z) 0. elem? :6o", line(not_integer),
+      "A(z) 0. elem? :", line(input_ended), ""},
+     1},
+    // The line was ended once, when the number was taken; refused, it gets no second one.
+    {"ctrl_d_ends_days_that_are_refused",
+     {{"N=? :", "0" + ctrl_d + ctrl_d}},
+     {"Esomennyisegek!", "N=? :0", line(too_few_days), "N=? :", line(input_ended), ""},
+     1},
 };
 
 class Sessions : public testing::TestWithParam<Session> {};
@@ -157,14 +198,57 @@ class Sessions : public testing::TestWithParam<Session> {};
 TEST_P(Sessions, TerminalScreen)
 {
     const Session& s = GetParam();
-    Child child(Child::terminal);
-    converse(child, s.steps);
+    Child child(terminal, on_screen);
+    ASSERT_NO_FATAL_FAILURE(converse(child, s.steps));
     const Outcome got = child.finish();
-    EXPECT_EQ(lines(got.out, "\r\n"), s.screen);
+    EXPECT_EQ(lines(got.screen, "\r\n"), s.screen);
     EXPECT_EQ(got.status, s.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(Person, Sessions, testing::ValuesIn(sessions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Whether a wrong reply is asked again depends on standard input alone, wherever the output goes.
+class TerminalRedirected : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char name[] = "/tmp/esomennyisegek-file-XXXXXX";
+        const int fd = mkstemp(name);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        path = name;
+    }
+    void TearDown() override { std::remove(path.c_str()); }
+    std::string contents() const
+    {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    std::string path;
+};
+
+TEST_F(TerminalRedirected, InputFromAFileStopsAtAWrongReply)
+{
+    std::ofstream(path) << "2\n6o\n5\n";
+    Child child({Stdin::file, path}, on_screen);
+    const Outcome got = child.finish();
+    EXPECT_EQ(lines(got.screen, "\r\n"),
+              (std::vector<std::string>{"Esomennyisegek!",
+                                        "N=? :A(z) 0. elem? :" + line(not_integer), ""}));
+    EXPECT_EQ(got.status, 1);
+}
+
+TEST_F(TerminalRedirected, PersonIsAskedAgainWithOutputToAFile)
+{
+    Child child(terminal, {Stdout::file, path});
+    ASSERT_NO_FATAL_FAILURE(converse(child, {{"", "x\r"}, {not_integer, "1\r5\r" + ctrl_d}}));
+    const Outcome got = child.finish();
+    EXPECT_EQ(lines(got.screen, "\r\n"),
+              (std::vector<std::string>{"x", line(not_integer), "1", "5", ""}));
+    EXPECT_EQ(contents(),
+              "Esomennyisegek!\nN=? :N=? :A(z) 0. elem? :" + reported("5", "5", "0", "1"));
+    EXPECT_EQ(got.status, 0);
+}
 
 }  // namespace

@@ -2,12 +2,16 @@
 #include "messages.hpp"
 #include "output.hpp"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -24,33 +28,48 @@ struct Failure {
     std::string input;
     int prompts;
     const std::string& err;
-    int status;
+    Stdin in = {};  // a pipe unless the row says otherwise
 };
 
 std::ostream& operator<<(std::ostream& os, const Failure& f) { return os << f.name; }
 
+const Stdin stalled{Stdin::stalled};
+
+// From a file or a pipe the first wrong reply ends the run: no report, one message, status 1.
 const Failure failures[] = {
-    {"days_over_capacity", "101\n1 2 3\n", 0, too_many_days, 1},
-    {"days_at_int_max", "2147483647\n", 0, too_many_days, 1},
-    {"days_word", "abc\n", 0, not_integer, 1},
-    {"days_lone_minus", "-\n3\n", 0, not_integer, 1},
-    {"days_lone_plus_at_end", "+", 0, not_integer, 1},
-    {"days_decimal", "1.5\n2\n", 0, not_integer, 1},
-    {"days_hexadecimal", "0x10\n", 0, not_integer, 1},
-    {"days_above_int32", "2147483648\n", 0, not_integer, 1},
-    {"days_below_int32", "-2147483649\n", 0, not_integer, 1},
-    {"amount_letter_for_digit", "2\n6o\n1\n", 1, not_integer, 1},
-    {"amount_trailing_letters", "2\n50abc 1\n", 1, not_integer, 1},
-    {"amount_decimal_last", "2\n10\n1.5\n", 2, not_integer, 1},
-    {"amount_decimal_at_end_of_input", "2\n10\n1.5", 2, not_integer, 1},
-    {"amount_above_int32", "1\n2147483648\n", 1, not_integer, 1},
-    {"amount_below_int32", "1\n-2147483649\n", 1, not_integer, 1},
-    {"amount_twenty_digits", "1\n99999999999999999999\n", 1, not_integer, 1},
-    {"empty_input", "", 0, input_ended, 1},
-    {"only_white_space", " \n\t\n", 0, input_ended, 1},
-    {"amounts_missing", "3\n1\n2\n", 3, input_ended, 1},
-    {"amounts_missing_no_newline", "3\n1 2", 3, input_ended, 1},
-    {"hundred_days_one_short", "100\n" + repeated("7\n", 99), 100, input_ended, 1},
+    {"days_over_capacity", "101\n1 2 3\n", 0, too_many_days},
+    {"days_at_int_max", "2147483647\n", 0, too_many_days},
+    {"days_zero", "0\n", 0, too_few_days},
+    {"days_plus_zero", "+0\n", 0, too_few_days},
+    {"days_negative", "-1\n5\n", 0, too_few_days},
+    {"days_at_int_min", "-2147483648\n", 0, too_few_days},
+    {"days_word", "abc\n", 0, not_integer},
+    {"days_lone_minus", "-\n3\n", 0, not_integer},
+    {"days_lone_plus_at_end", "+", 0, not_integer},
+    {"days_decimal", "1.5\n2\n", 0, not_integer},
+    {"days_hexadecimal", "0x10\n", 0, not_integer},
+    {"days_above_int32", "2147483648\n", 0, not_integer},
+    {"days_below_int32", "-2147483649\n", 0, not_integer},
+    {"amount_letter_for_digit", "2\n6o\n1\n", 1, not_integer},
+    {"amount_trailing_letters", "2\n50abc 1\n", 1, not_integer},
+    {"amount_decimal_last", "2\n10\n1.5\n", 2, not_integer},
+    {"amount_decimal_at_end_of_input", "2\n10\n1.5", 2, not_integer},
+    {"amount_above_int32", "1\n2147483648\n", 1, not_integer},
+    {"amount_below_int32", "1\n-2147483649\n", 1, not_integer},
+    {"amount_twenty_digits", "1\n99999999999999999999\n", 1, not_integer},
+    {"empty_input", "", 0, input_ended},
+    {"only_white_space", " \n\t\n", 0, input_ended},
+    {"null_device", "", 0, input_ended, {Stdin::file, "/dev/null"}},
+    {"amounts_missing", "3\n1\n2\n", 3, input_ended},
+    {"amounts_missing_no_newline", "3\n1 2", 3, input_ended},
+    {"hundred_days_one_short", "100\n" + repeated("7\n", 99), 100, input_ended},
+    // Not the end of input: reading itself fails. A stalled pipe's read fails as a terminal's
+    // does when it hangs up.
+    {"directory", "", 0, input_failed, {Stdin::file, "/"}},
+    {"closed", "", 0, input_failed, {Stdin::closed}},
+    {"stalled_inside_last_amount", "1 5", 1, input_failed, stalled},
+    {"stalled_inside_days", "1", 0, input_failed, stalled},
+    {"stalled_inside_first_of_two_amounts", "2 5", 1, input_failed, stalled},
 };
 
 class Failures : public testing::TestWithParam<Failure> {};
@@ -58,60 +77,78 @@ class Failures : public testing::TestWithParam<Failure> {};
 TEST_P(Failures, EndsWithMessageAndNoReport)
 {
     const Failure& f = GetParam();
-    const Outcome got = run(f.input);
+    if (f.in.kind == Stdin::stalled && windows_program())
+        GTEST_SKIP() << "a Windows program waits on a stalled pipe; its reads do not fail";
+    const Outcome got = run(f.input, f.in);
     EXPECT_EQ(got.out, prompted(f.prompts));
     EXPECT_EQ(got.err, f.err);
-    EXPECT_EQ(got.status, f.status);
+    EXPECT_EQ(got.status, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, Failures, testing::ValuesIn(failures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The control row of the stalled pipe: the white space after the last number ends it, and the
+// stall beyond is never met.
+TEST(Input, NothingIsReadPastTheSpaceAfterTheLastNumber)
+{
+    if (windows_program())
+        GTEST_SKIP() << "a Windows program waits on a stalled pipe; its reads do not fail";
+    const Outcome got = run("1 5 ", stalled);
+    EXPECT_EQ(got.out, prompted(1) + reported("5", "5", "0", "1"));
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.status, 0);
+}
+
 TEST(Output, FullDiskIsReportedAsFailure)
 {
-    const Outcome got = run("2\n10\n20\n", "/dev/full");
+    const Outcome got = run("2\n10\n20\n", {}, {Stdout::file, "/dev/full"});
     EXPECT_EQ(got.err, output_failed);
     EXPECT_EQ(got.status, 1);
 }
 
-struct ReadError {
+struct Cut {
     const char* name;
-    const char* stdin_path;  // nullptr: a pipe that holds `input`, then stalls
-    std::string input;
-    std::string out;
-    std::string err;
-    int status;
+    int bytes;  // what the file takes; 0 or less counts back from the whole output
 };
 
-std::ostream& operator<<(std::ostream& os, const ReadError& e) { return os << e.name; }
+std::ostream& operator<<(std::ostream& os, const Cut& c) { return os << c.name; }
 
-// Not the end of input: reading itself fails, and the run says so. A stalled pipe's read fails as
-// a terminal's does when it hangs up; in the last row nothing past the last number is read, so the
-// stall is never met.
-const ReadError read_errors[] = {
-    {"directory", "/", "", prompted(0), input_failed, 1},
-    {"closed", Child::closed, "", prompted(0), input_failed, 1},
-    {"stalled_inside_last_amount", nullptr, "1 5", prompted(1), input_failed, 1},
-    {"stalled_inside_days", nullptr, "1", prompted(0), input_failed, 1},
-    {"stalled_inside_first_of_two_amounts", nullptr, "2 5", prompted(1), input_failed, 1},
-    {"stalled_after_last_amount_and_space", nullptr, "1 5 ",
-     prompted(1) + reported("5", "5", "0", "1"), "", 0},
+// A disk that fills while the program writes: every write up to the end is checked.
+const Cut cuts[] = {
+    {"inside_title", 5},    {"inside_prompts", 19}, {"inside_last_line", -10},
+    {"one_byte_short", -1}, {"whole_output", 0},
 };
 
-class ReadErrors : public testing::TestWithParam<ReadError> {};
+class FullFile : public testing::TestWithParam<Cut> {
+protected:
+    void SetUp() override
+    {
+        char name[] = "/tmp/esomennyisegek-out-XXXXXX";
+        const int fd = mkstemp(name);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        path = name;
+    }
+    void TearDown() override { std::remove(path.c_str()); }
+    std::string path;
+};
 
-TEST_P(ReadErrors, EndsWithReadFailure)
+TEST_P(FullFile, TakesTheOutputUpToItsSize)
 {
-    const ReadError& e = GetParam();
-    if (!e.stdin_path && windows_program())
-        GTEST_SKIP() << "a Windows program waits on a stalled pipe; its reads do not fail";
-    const Outcome got = e.stdin_path ? run_reading(e.stdin_path) : run_stalling(e.input);
-    EXPECT_EQ(got.out, e.out);
-    EXPECT_EQ(got.err, e.err);
-    EXPECT_EQ(got.status, e.status);
+    const Cut& c = GetParam();
+    const std::string whole = as_written(prompted(2) + reported("30", "15", "0", "2"));
+    const auto size = c.bytes > 0 ? c.bytes : static_cast<int>(whole.size()) + c.bytes;
+    const Outcome got = run("2\n10\n20\n", {}, {Stdout::file, path, size});
+    std::ifstream file(path, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(written, whole.substr(0, static_cast<std::string::size_type>(size)));
+    const bool cut = size < static_cast<int>(whole.size());
+    EXPECT_EQ(got.err, cut ? output_failed : "");
+    EXPECT_EQ(got.status, cut ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Input, ReadErrors, testing::ValuesIn(read_errors),
+INSTANTIATE_TEST_SUITE_P(Output, FullFile, testing::ValuesIn(cuts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The page as a reader sees its words: \- is a minus sign, \& an invisible break.
@@ -136,9 +173,6 @@ TEST(ManualPage, NamesEveryMessage)
     std::set<std::string> messages = {output_failed};
     for (const Failure& f : failures)
         messages.insert(f.err);
-    for (const ReadError& e : read_errors)
-        if (!e.err.empty())
-            messages.insert(e.err);
     for (const std::string& message : messages)
         EXPECT_NE(page.find(line(message)), std::string::npos)
             << "the manual page does not name: " << message;

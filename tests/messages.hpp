@@ -7,6 +7,7 @@ const std::string not_integer =
     "Hiba: egesz szamot kell megadni -2147483648 es 2147483647 kozott.\n";
 const std::string input_ended = "Hiba: a bemenet veget ert, mielott minden adat megerkezett.\n";
 const std::string input_failed = "Hiba: a bemenet olvasasa nem sikerult.\n";
+const std::string too_few_days = "Hiba: N legalabb 1 lehet.\n";
 const std::string too_many_days = "Hiba: N legfeljebb 100 lehet.\n";
 const std::string output_failed = "Hiba: a kimenet irasa nem sikerult.\n";
 
