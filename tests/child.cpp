@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <pty.h>
 #include <sstream>
@@ -85,18 +87,16 @@ std::vector<char*> arguments()
 constexpr int kept = -1;
 constexpr int shut = -2;
 
-// In the child, between fork and exec: each standard stream where the test wants it.
-[[noreturn]] void exec_program(const std::vector<char*>& argv, int in, int out, int err,
+// In the child, between fork and exec: standard input, output and error where the test wants them.
+[[noreturn]] void exec_program(const std::vector<char*>& argv, const int (&streams)[3],
                                long long limit)
 {
-    if (in == shut)
-        close(0);
-    else if (in != kept)
-        place(in, 0);
-    if (out != kept)
-        place(out, 1);
-    if (err != kept)
-        place(err, 2);
+    for (int target = 0; target < 3; target++) {
+        if (streams[target] == shut)
+            close(target);
+        else if (streams[target] != kept)
+            place(streams[target], target);
+    }
     const rlimit file_size{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
     if (limit >= 0 &&
         (setrlimit(RLIMIT_FSIZE, &file_size) < 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR))
@@ -181,7 +181,7 @@ void Child::start(int child_in, const Stdout& out)
         // forkpty's child leads a session of its own; the other one gets a group of its own.
         if (!on_terminal && setpgid(0, 0) < 0)
             _exit(127);
-        exec_program(argv, child_in, child_out, on_terminal ? kept : pipe_err[1], out.limit);
+        exec_program(argv, {child_in, child_out, on_terminal ? kept : pipe_err[1]}, out.limit);
     }
     if (!on_terminal)
         setpgid(pid, pid);  // also here, so that a kill of the group never misses it
@@ -335,4 +335,27 @@ Outcome run(const std::string& input, Stdin in, const Stdout& out)
     if (in.kind != Stdin::stalled)
         child.type(input);
     return child.finish();
+}
+
+TempFile::TempFile()
+{
+    char name[] = "/tmp/esomennyisegek-XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd < 0)
+        fail("mkstemp");
+    close(fd);
+    path = name;
+}
+
+TempFile::~TempFile() { unlink(path.c_str()); }
+
+std::string TempFile::contents() const
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void TempFile::write(const std::string& text) const
+{
+    std::ofstream(path, std::ios::binary) << text;
 }

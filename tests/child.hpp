@@ -88,3 +88,14 @@ bool windows_program();
 
 // `text` with each line break as the program under test writes it to a file or a pipe.
 std::string as_written(std::string text);
+
+// A file of the test's own, gone with it.
+struct TempFile {
+    TempFile();
+    ~TempFile();
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    std::string contents() const;
+    void write(const std::string& text) const;
+    std::string path;
+};

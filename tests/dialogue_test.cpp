@@ -2,14 +2,9 @@
 #include "messages.hpp"
 #include "output.hpp"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -211,27 +206,13 @@ INSTANTIATE_TEST_SUITE_P(Person, Sessions, testing::ValuesIn(sessions),
 // Whether a wrong reply is asked again depends on standard input alone, wherever the output goes.
 class TerminalRedirected : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char name[] = "/tmp/esomennyisegek-file-XXXXXX";
-        const int fd = mkstemp(name);
-        ASSERT_GE(fd, 0);
-        close(fd);
-        path = name;
-    }
-    void TearDown() override { std::remove(path.c_str()); }
-    std::string contents() const
-    {
-        std::ifstream file(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-    std::string path;
+    TempFile file;
 };
 
 TEST_F(TerminalRedirected, InputFromAFileStopsAtAWrongReply)
 {
-    std::ofstream(path) << "2\n6o\n5\n";
-    Child child({Stdin::file, path}, on_screen);
+    file.write("2\n6o\n5\n");
+    Child child({Stdin::file, file.path}, on_screen);
     const Outcome got = child.finish();
     EXPECT_EQ(lines(got.screen, "\r\n"),
               (std::vector<std::string>{"Esomennyisegek!",
@@ -241,12 +222,12 @@ TEST_F(TerminalRedirected, InputFromAFileStopsAtAWrongReply)
 
 TEST_F(TerminalRedirected, PersonIsAskedAgainWithOutputToAFile)
 {
-    Child child(terminal, {Stdout::file, path});
+    Child child(terminal, {Stdout::file, file.path});
     ASSERT_NO_FATAL_FAILURE(converse(child, {{"", "x\r"}, {not_integer, "1\r5\r" + ctrl_d}}));
     const Outcome got = child.finish();
     EXPECT_EQ(lines(got.screen, "\r\n"),
               (std::vector<std::string>{"x", line(not_integer), "1", "5", ""}));
-    EXPECT_EQ(contents(),
+    EXPECT_EQ(file.contents(),
               "Esomennyisegek!\nN=? :N=? :A(z) 0. elem? :" + reported("5", "5", "0", "1"));
     EXPECT_EQ(got.status, 0);
 }

@@ -2,16 +2,12 @@
 #include "messages.hpp"
 #include "output.hpp"
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -122,16 +118,7 @@ const Cut cuts[] = {
 
 class FullFile : public testing::TestWithParam<Cut> {
 protected:
-    void SetUp() override
-    {
-        char name[] = "/tmp/esomennyisegek-out-XXXXXX";
-        const int fd = mkstemp(name);
-        ASSERT_GE(fd, 0);
-        close(fd);
-        path = name;
-    }
-    void TearDown() override { std::remove(path.c_str()); }
-    std::string path;
+    TempFile file;
 };
 
 TEST_P(FullFile, TakesTheOutputUpToItsSize)
@@ -139,10 +126,8 @@ TEST_P(FullFile, TakesTheOutputUpToItsSize)
     const Cut& c = GetParam();
     const std::string whole = as_written(prompted(2) + reported("30", "15", "0", "2"));
     const auto size = c.bytes > 0 ? c.bytes : static_cast<int>(whole.size()) + c.bytes;
-    const Outcome got = run("2\n10\n20\n", {}, {Stdout::file, path, size});
-    std::ifstream file(path, std::ios::binary);
-    const std::string written{std::istreambuf_iterator<char>(file), {}};
-    EXPECT_EQ(written, whole.substr(0, static_cast<std::string::size_type>(size)));
+    const Outcome got = run("2\n10\n20\n", {}, {Stdout::file, file.path, size});
+    EXPECT_EQ(file.contents(), whole.substr(0, static_cast<std::string::size_type>(size)));
     const bool cut = size < static_cast<int>(whole.size());
     EXPECT_EQ(got.err, cut ? output_failed : "");
     EXPECT_EQ(got.status, cut ? 1 : 0);
