@@ -34,6 +34,14 @@ void close_fd(int& fd)
     fd = -1;
 }
 
+int open_file(const std::string& path, int flags)
+{
+    const int fd = open(path.c_str(), flags | O_CLOEXEC, 0600);
+    if (fd < 0)
+        fail(path.c_str());
+    return fd;
+}
+
 // A descriptor already at its place keeps its close-on-exec flag, so clear it there.
 void place(int fd, int target)
 {
@@ -147,9 +155,13 @@ Child::Child(const Stdin& in, const Stdout& out)
         (fcntl(pipe_in[0], F_SETFL, O_NONBLOCK) < 0 ||
          write(to_child, in.held.data(), in.held.size()) != static_cast<ssize_t>(in.held.size())))
         fail("stalled pipe");
-    int child_in = input == Stdin::terminal ? kept : input == Stdin::closed ? shut : pipe_in[0];
-    if (input == Stdin::file && (child_in = open(in.path.c_str(), O_RDONLY | O_CLOEXEC)) < 0)
-        fail(in.path.c_str());
+    int child_in = pipe_in[0];
+    if (input == Stdin::file)
+        child_in = open_file(in.path, O_RDONLY);
+    else if (input == Stdin::closed)
+        child_in = shut;
+    else if (input == Stdin::terminal)
+        child_in = kept;
     start(child_in, out);
     if (child_in >= 0)
         close(child_in);
@@ -163,9 +175,8 @@ void Child::start(int child_in, const Stdout& out)
         fail("pipe2");
     if (out.kind == Stdout::pipe)
         child_out = pipe_out[1];
-    if (out.kind == Stdout::file &&
-        (child_out = open(out.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)) < 0)
-        fail(out.path.c_str());
+    if (out.kind == Stdout::file)
+        child_out = open_file(out.path, O_WRONLY | O_CREAT | O_TRUNC);
     if (!on_terminal && pipe2(pipe_err, O_CLOEXEC) < 0)
         fail("pipe2");
 
