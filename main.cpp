@@ -113,6 +113,7 @@ bool egeszet_olvas(std::int32_t& E, bool& sor_eleje)
             hiba(std::cerr << "Hiba: a bemenet olvasasa nem sikerult.");
         hiba(std::cerr << "Hiba: a bemenet veget ert, mielott minden adat megerkezett.");
     }
+    // A reply that the end of input cut off has left its line open.
     elutasit("Hiba: egesz szamot kell megadni -2147483648 es 2147483647 kozott.",
              !sor_eleje || std::cin.eof());
     return false;
@@ -151,9 +152,10 @@ bool napok_szama_jo(std::int32_t N, std::int32_t MaxN)
     return 1 <= N && N <= MaxN;
 }
 
-// A person is told and asked again; the rest of the line goes first, so the next reply is known to
-// begin a line of its own, and a line that Ctrl-D ended is seen to be open. Where the input had
-// ended already, the screen's line was seen to then.
+// A person is told and asked again. The rest of the line goes first, its line break left in the
+// input, so the next reply is known to begin a line of its own. Besides where sor_nyitva says so,
+// the screen's line is open where Ctrl-D ended that rest; had the input ended before, it was seen
+// to then.
 void elutasit(const std::string& uzenet, bool sor_nyitva)
 {
     if (!ember_valaszol())
