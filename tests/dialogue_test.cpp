@@ -223,7 +223,7 @@ TEST_F(TerminalRedirected, InputFromAFileStopsAtAWrongReply)
 TEST_F(TerminalRedirected, PersonIsAskedAgainWithOutputToAFile)
 {
     Child child(terminal, {Stdout::file, file.path});
-    ASSERT_NO_FATAL_FAILURE(converse(child, {{"", "x\r"}, {not_integer, "1\r5\r" + ctrl_d}}));
+    ASSERT_NO_FATAL_FAILURE(converse(child, {{"", "x\r"}, {not_integer, "1\r5\r"}}));
     const Outcome got = child.finish();
     EXPECT_EQ(lines(got.screen, "\r\n"),
               (std::vector<std::string>{"x", line(not_integer), "1", "5", ""}));
