@@ -132,13 +132,14 @@ bool windows_program()
     return last.size() >= 4 && last.compare(last.size() - 4, 4, ".exe") == 0;
 }
 
-std::string as_written(std::string text)
+std::string crlf(std::string text)
 {
-    for (auto at = text.find('\n'); windows_program() && at != std::string::npos;
-         at = text.find('\n', at + 2))
+    for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
         text.insert(at, 1, '\r');
     return text;
 }
+
+std::string as_written(const std::string& text) { return windows_program() ? crlf(text) : text; }
 
 Child::Child(const Stdin& in, const Stdout& out)
     : input(in.kind), on_terminal(in.kind == Stdin::terminal || out.kind == Stdout::terminal)
@@ -299,11 +300,7 @@ void Child::type(const std::string& text)
 
 bool Child::await(std::string ending)
 {
-    if (on_terminal) {
-        for (auto at = ending.find('\n'); at != std::string::npos; at = ending.find('\n', at + 2))
-            ending.insert(at, 1, '\r');
-    } else
-        ending = as_written(ending);
+    ending = on_terminal ? crlf(ending) : as_written(ending);
     auto arrived = [&] {
         const std::string& out = watched();
         return out.size() >= typed_at + ending.size() &&

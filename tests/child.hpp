@@ -86,8 +86,11 @@ Outcome run(const std::string& input, Stdin in = {}, const Stdout& out = {});
 // input, and each of its line breaks is \r\n.
 bool windows_program();
 
+// `text` with each line break as \r\n, as a terminal shows it.
+std::string crlf(std::string text);
+
 // `text` with each line break as the program under test writes it to a file or a pipe.
-std::string as_written(std::string text);
+std::string as_written(const std::string& text);
 
 // A file of the test's own, gone with it.
 struct TempFile {

@@ -30,6 +30,7 @@ struct Failure {
 std::ostream& operator<<(std::ostream& os, const Failure& f) { return os << f.name; }
 
 const Stdin stalled{Stdin::stalled};
+const char* const stall_waits = "a Windows program waits on a stalled pipe; its reads do not fail";
 
 // From a file or a pipe the first wrong reply ends the run: no report, one message, status 1.
 const Failure failures[] = {
@@ -74,7 +75,7 @@ TEST_P(Failures, EndsWithMessageAndNoReport)
 {
     const Failure& f = GetParam();
     if (f.in.kind == Stdin::stalled && windows_program())
-        GTEST_SKIP() << "a Windows program waits on a stalled pipe; its reads do not fail";
+        GTEST_SKIP() << stall_waits;
     const Outcome got = run(f.input, f.in);
     EXPECT_EQ(got.out, prompted(f.prompts));
     EXPECT_EQ(got.err, f.err);
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Input, Failures, testing::ValuesIn(failures),
 TEST(Input, NothingIsReadPastTheSpaceAfterTheLastNumber)
 {
     if (windows_program())
-        GTEST_SKIP() << "a Windows program waits on a stalled pipe; its reads do not fail";
+        GTEST_SKIP() << stall_waits;
     const Outcome got = run("1 5 ", stalled);
     EXPECT_EQ(got.out, prompted(1) + reported("5", "5", "0", "1"));
     EXPECT_EQ(got.err, "");
