@@ -149,7 +149,9 @@ bool napok_szama_jo(std::int32_t N, std::int32_t MaxN)
         elutasit("Hiba: N legalabb 1 lehet.", false);
     else if (N > MaxN)
         elutasit("Hiba: N legfeljebb " + std::to_string(MaxN) + " lehet.", false);
-    return 1 <= N && N <= MaxN;
+    else
+        return true;
+    return false;
 }
 
 // A person is told and asked again. The rest of the line goes first, its line break left in the
