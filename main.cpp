@@ -15,13 +15,15 @@ void beolvas(std::int32_t& N, std::int32_t* X, std::int32_t MaxN);
 void osszesen_es_atlag(std::int32_t N, const std::int32_t* X, std::int64_t& O, double& A);
 void megszamolas(std::int32_t N, const std::int32_t* X, std::int32_t& DB);
 void legtobb(std::int32_t N, const std::int32_t* X, std::int32_t& I);
-bool egeszet_olvas(std::int32_t& E, bool& sor_eleje);
-int feher_utan(bool& sor_eleje);
+bool egeszet_olvas(std::int32_t& E, bool& sor_eleje, std::int64_t& sor);
+int feher_utan(bool& sor_eleje, std::int64_t& sor);
 bool szam_vege();
 bool olvasasi_hiba();
-bool napok_szama_jo(std::int32_t N, std::int32_t MaxN);
-void elutasit(const std::string& uzenet, bool sor_nyitva);
+bool napok_szama_jo(std::int32_t N, std::int32_t MaxN, std::int64_t sor);
+void elutasit(const std::string& uzenet, std::int64_t sor, bool sor_nyitva);
 void sort_zar(bool nyitva);
+[[noreturn]] void megall(const std::string& uzenet, bool sor_nyitva);
+void kimenet_ellenoriz();
 bool ember_valaszol();
 [[noreturn]] void hiba(std::ostream& uzenet);
 
@@ -48,9 +50,7 @@ int main()
     legtobb(N, X, I);
     std::cout << "Legtobb eso esett a(z) " << I + 1 << ". napon." << std::endl;
 
-    // Flushed here, so a failed write is seen however the lines above were ended.
-    if (!std::cout.flush())
-        hiba(std::cerr << "Hiba: a kimenet irasa nem sikerult.");
+    kimenet_ellenoriz();
     return 0;
 }
 
@@ -59,13 +59,14 @@ int main()
 void beolvas(std::int32_t& N, std::int32_t* X, std::int32_t MaxN)
 {
     bool sor_eleje = true;
+    std::int64_t sor = 1;
     do
         std::cout << "N=? :";
-    while (!egeszet_olvas(N, sor_eleje) || !napok_szama_jo(N, MaxN));
+    while (!egeszet_olvas(N, sor_eleje, sor) || !napok_szama_jo(N, MaxN, sor));
     for (std::int32_t i = 0; i < N; i++)
         do
             std::cout << "A(z) " << i << ". elem? :";
-        while (!egeszet_olvas(X[i], sor_eleje));
+        while (!egeszet_olvas(X[i], sor_eleje, sor));
 }
 
 void osszesen_es_atlag(std::int32_t N, const std::int32_t* X, std::int64_t& O, double& A)
@@ -92,13 +93,19 @@ void legtobb(std::int32_t N, const std::int32_t* X, std::int32_t& I)
             I = i;
 }
 
-// False when a wrong reply was turned down and the question is to be asked again.
+// False when the question is to be asked again: a wrong reply was turned down, or a person pressed
+// Enter on a line of white space alone.
 // The number must stand alone: plain extraction would take "1.5" as 1 and leave ".5" behind.
-// sor_eleje tells whether the reply begins its line of input, so was typed after its prompt.
+// sor_eleje tells whether the reply begins its line of input, so was typed after its prompt; sor
+// counts the lines of input up to the reply.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): swapped, the call would not compile.
-bool egeszet_olvas(std::int32_t& E, bool& sor_eleje)
+bool egeszet_olvas(std::int32_t& E, bool& sor_eleje, std::int64_t& sor)
 {
-    const bool van_valasz = feher_utan(sor_eleje) != EOF;
+    kimenet_ellenoriz();
+    const int elso = feher_utan(sor_eleje, sor);
+    if (elso == '\n')
+        return false;
+    const bool van_valasz = elso != EOF;
     const bool kiolvasva = van_valasz && std::cin >> E;
     if (kiolvasva && szam_vege()) {
         // Ctrl-D hands a reply over with its line still open on the screen.
@@ -108,24 +115,32 @@ bool egeszet_olvas(std::int32_t& E, bool& sor_eleje)
     }
     if (olvasasi_hiba() || !van_valasz) {
         // On the screen the prompt's line is still open when nothing was typed after it.
-        sort_zar(!van_valasz || !sor_eleje);
+        const bool nyitva = !van_valasz || !sor_eleje;
         if (olvasasi_hiba())
-            hiba(std::cerr << "Hiba: a bemenet olvasasa nem sikerult.");
-        hiba(std::cerr << "Hiba: a bemenet veget ert, mielott minden adat megerkezett.");
+            megall("Hiba: a bemenet olvasasa nem sikerult.", nyitva);
+        megall("Hiba: a bemenet veget ert, mielott minden adat megerkezett.", nyitva);
     }
     // A reply that the end of input cut off has left its line open.
-    elutasit("Hiba: egesz szamot kell megadni -2147483648 es 2147483647 kozott.",
+    elutasit("egesz szamot kell megadni -2147483648 es 2147483647 kozott.", sor,
              !sor_eleje || std::cin.eof());
+    // The line break left in the input ends the refused line; it is no empty line of its own.
+    sor_eleje = false;
     return false;
 }
 
-// Skips white space and tells the first character after it.
-int feher_utan(bool& sor_eleje)
+// Skips white space and tells the first character after it. A line of white space alone that a
+// person ended is told as its line break, so that the question is asked again.
+int feher_utan(bool& sor_eleje, std::int64_t& sor)
 {
     int c;
     while (std::isspace(c = std::cin.peek())) {
-        sor_eleje = sor_eleje || c == '\n';
         std::cin.get();
+        if (c != '\n')
+            continue;
+        sor++;
+        if (sor_eleje && ember_valaszol())
+            return c;
+        sor_eleje = true;
     }
     return c;
 }
@@ -143,38 +158,56 @@ bool szam_vege()
 // indicator of stdin is that of std::cin's reads.
 bool olvasasi_hiba() { return std::ferror(stdin) != 0; }
 
-bool napok_szama_jo(std::int32_t N, std::int32_t MaxN)
+bool napok_szama_jo(std::int32_t N, std::int32_t MaxN, std::int64_t sor)
 {
     if (N < 1)
-        elutasit("Hiba: N legalabb 1 lehet.", false);
+        elutasit("N legalabb 1 lehet.", sor, false);
     else if (N > MaxN)
-        elutasit("Hiba: N legfeljebb " + std::to_string(MaxN) + " lehet.", false);
+        elutasit("N legfeljebb " + std::to_string(MaxN) + " lehet.", sor, false);
     else
         return true;
     return false;
 }
 
-// A person is told and asked again. The rest of the line goes first, its line break left in the
-// input, so the next reply is known to begin a line of its own. Besides where sor_nyitva says so,
-// the screen's line is open where Ctrl-D ended that rest; had the input ended before, it was seen
-// to then.
-void elutasit(const std::string& uzenet, bool sor_nyitva)
+// A person is told and asked again. From a file or a pipe no reply stands just above the message,
+// so it names the reply's line. The rest of the line goes first, its line break left in the input,
+// so the next reply is known to begin a line of its own. Besides where sor_nyitva says so, the
+// screen's line is open where Ctrl-D ended that rest; had the input ended before, it was seen to
+// then.
+void elutasit(const std::string& uzenet, std::int64_t sor, bool sor_nyitva)
 {
     if (!ember_valaszol())
-        hiba(std::cerr << uzenet);
+        megall("Hiba: a bemenet " + std::to_string(sor) + ". soraban: " + uzenet, true);
     const bool veget_ert = std::cin.eof();
     std::cin.clear();
     int c;
     while ((c = std::cin.peek()) != '\n' && c != EOF)
         std::cin.get();
     sort_zar(sor_nyitva || (c == EOF && !veget_ert));
-    std::cerr << uzenet << std::endl;
+    std::cerr << "Hiba: " << uzenet << std::endl;
 }
 
 void sort_zar(bool nyitva)
 {
     if (nyitva && ember_valaszol())
         std::cout << std::endl;
+}
+
+// A run that stops while reading leaves whole lines. From a file or a pipe the last prompt has
+// left its line open; on a screen, sor_nyitva tells.
+void megall(const std::string& uzenet, bool sor_nyitva)
+{
+    if (sor_nyitva || !ember_valaszol())
+        std::cout << std::endl;
+    hiba(std::cerr << uzenet);
+}
+
+// Flushed, so that a failed write is seen however the lines were ended, and before a person
+// answers questions that never reached the screen.
+void kimenet_ellenoriz()
+{
+    if (!std::cout.flush())
+        hiba(std::cerr << "Hiba: a kimenet irasa nem sikerult.");
 }
 
 // A person at a terminal sees a wrong reply turned down and simply types it again. In a file or a

@@ -145,7 +145,7 @@ Child::Child(const Stdin& in, const Stdout& out)
     : input(in.kind), on_terminal(in.kind == Stdin::terminal || out.kind == Stdout::terminal)
 {
     int pipe_in[2] = {-1, -1};
-    if (input == Stdin::pipe || input == Stdin::stalled) {
+    if (input == Stdin::pipe || input == Stdin::stalled || input == Stdin::silent) {
         if (pipe2(pipe_in, O_CLOEXEC) < 0)
             fail("pipe2");
         to_child = pipe_in[1];

@@ -11,6 +11,7 @@ struct Stdin {
         file,      // the file at `path`
         closed,    // no descriptor at all
         stalled,   // holds `held` when the program starts, then stays open: a read past it fails
+        silent,    // a pipe that stays open and sends nothing: a read waits
         terminal,  // the pseudo-terminal: what is typed is keys
     };
     Stdin(Kind from = pipe, std::string file = "") : kind(from), path(std::move(file)) {}

@@ -181,6 +181,33 @@ const Session sessions[] = {
      {"Esomennyisegek!", "N=? :1", "A(z) 0. elem? :6o", line(not_integer),
       "A(z) 0. elem? :", line(input_ended), ""},
      1},
+    // Enter alone on a line of white space asks the question again; the line break that ends a
+    // line of replies or a refused one does not.
+    {"enter_alone_at_the_days",
+     {{"N=? :", "\r"}, {"N=? :", "1\r"}, {"A(z) 0. elem? :", "5\r"}},
+     {"Esomennyisegek!", "N=? :", "N=? :1", "A(z) 0. elem? :5", "Osszesen 5 eso esett.",
+      "Atlagosan egy napon 5 eso esett.", "50-nel tobb eso esett 0 darab napon.",
+      "Legtobb eso esett a(z) 1. napon.", ""},
+     0},
+    {"blanks_and_a_tab_at_an_amount",
+     {{"N=? :", "2 7\r"}, {"A(z) 1. elem? :", "  \t\r"}, {"A(z) 1. elem? :", "8\r"}},
+     {"Esomennyisegek!", "N=? :2 7", "A(z) 0. elem? :A(z) 1. elem? :  \t", "A(z) 1. elem? :8",
+      "Osszesen 15 eso esett.", "Atlagosan egy napon 7.5 eso esett.",
+      "50-nel tobb eso esett 0 darab napon.", "Legtobb eso esett a(z) 2. napon.", ""},
+     0},
+    {"refused_reply_then_enter_alone",
+     {{"N=? :", "x\r"},
+      {not_integer + "N=? :", "\r"},
+      {"N=? :", "1\r"},
+      {"A(z) 0. elem? :", "5\r"}},
+     {"Esomennyisegek!", "N=? :x", line(not_integer), "N=? :", "N=? :1", "A(z) 0. elem? :5",
+      "Osszesen 5 eso esett.", "Atlagosan egy napon 5 eso esett.",
+      "50-nel tobb eso esett 0 darab napon.", "Legtobb eso esett a(z) 1. napon.", ""},
+     0},
+    {"enter_alone_then_ctrl_d",
+     {{"N=? :", "\r"}, {"N=? :", ctrl_d}},
+     {"Esomennyisegek!", "N=? :", "N=? :", line(input_ended), ""},
+     1},
     // The line was ended once, when the number was taken; refused, it gets no second one.
     {"ctrl_d_ends_days_that_are_refused",
      {{"N=? :", "0" + ctrl_d + ctrl_d}},
@@ -215,8 +242,17 @@ TEST_F(TerminalRedirected, InputFromAFileStopsAtAWrongReply)
     Child child({Stdin::file, file.path}, on_screen);
     const Outcome got = child.finish();
     EXPECT_EQ(lines(got.screen, "\r\n"),
-              (std::vector<std::string>{"Esomennyisegek!",
-                                        "N=? :A(z) 0. elem? :" + line(not_integer), ""}));
+              (std::vector<std::string>{
+                  "Esomennyisegek!", "N=? :A(z) 0. elem? :", line(on_line(2, not_integer)), ""}));
+    EXPECT_EQ(got.status, 1);
+}
+
+// A write that failed is told at once, not after replies typed to questions never shown.
+TEST_F(TerminalRedirected, FullDiskIsToldBeforeTheFirstReply)
+{
+    Child child(terminal, {Stdout::file, "/dev/full"});
+    const Outcome got = child.finish();
+    EXPECT_EQ(lines(got.screen, "\r\n"), (std::vector<std::string>{line(output_failed), ""}));
     EXPECT_EQ(got.status, 1);
 }
 

@@ -23,7 +23,7 @@ struct Failure {
     const char* name;
     std::string input;
     int prompts;
-    const std::string& err;
+    std::string err;
     Stdin in = {};  // a pipe unless the row says otherwise
 };
 
@@ -32,28 +32,36 @@ std::ostream& operator<<(std::ostream& os, const Failure& f) { return os << f.na
 const Stdin stalled{Stdin::stalled};
 const char* const stall_waits = "a Windows program waits on a stalled pipe; its reads do not fail";
 
-// From a file or a pipe the first wrong reply ends the run: no report, one message, status 1.
+// From a file or a pipe the first wrong reply ends the run: no report, one message, status 1. A
+// refused reply's message names the line the reply begins on.
 const Failure failures[] = {
-    {"days_over_capacity", "101\n1 2 3\n", 0, too_many_days},
-    {"days_at_int_max", "2147483647\n", 0, too_many_days},
-    {"days_zero", "0\n", 0, too_few_days},
-    {"days_plus_zero", "+0\n", 0, too_few_days},
-    {"days_negative", "-1\n5\n", 0, too_few_days},
-    {"days_at_int_min", "-2147483648\n", 0, too_few_days},
-    {"days_word", "abc\n", 0, not_integer},
-    {"days_lone_minus", "-\n3\n", 0, not_integer},
-    {"days_lone_plus_at_end", "+", 0, not_integer},
-    {"days_decimal", "1.5\n2\n", 0, not_integer},
-    {"days_hexadecimal", "0x10\n", 0, not_integer},
-    {"days_above_int32", "2147483648\n", 0, not_integer},
-    {"days_below_int32", "-2147483649\n", 0, not_integer},
-    {"amount_letter_for_digit", "2\n6o\n1\n", 1, not_integer},
-    {"amount_trailing_letters", "2\n50abc 1\n", 1, not_integer},
-    {"amount_decimal_last", "2\n10\n1.5\n", 2, not_integer},
-    {"amount_decimal_at_end_of_input", "2\n10\n1.5", 2, not_integer},
-    {"amount_above_int32", "1\n2147483648\n", 1, not_integer},
-    {"amount_below_int32", "1\n-2147483649\n", 1, not_integer},
-    {"amount_twenty_digits", "1\n99999999999999999999\n", 1, not_integer},
+    {"days_over_capacity", "101\n1 2 3\n", 0, on_line(1, too_many_days)},
+    {"days_at_int_max", "2147483647\n", 0, on_line(1, too_many_days)},
+    {"days_after_blank_lines", "\n\n101\n", 0, on_line(3, too_many_days)},
+    {"days_zero", "0\n", 0, on_line(1, too_few_days)},
+    {"days_plus_zero", "+0\n", 0, on_line(1, too_few_days)},
+    {"days_negative", "-1\n5\n", 0, on_line(1, too_few_days)},
+    {"days_at_int_min", "-2147483648\n", 0, on_line(1, too_few_days)},
+    {"days_word", "abc\n", 0, on_line(1, not_integer)},
+    {"days_lone_minus", "-\n3\n", 0, on_line(1, not_integer)},
+    {"days_lone_plus_at_end", "+", 0, on_line(1, not_integer)},
+    {"days_decimal", "1.5\n2\n", 0, on_line(1, not_integer)},
+    {"days_hexadecimal", "0x10\n", 0, on_line(1, not_integer)},
+    {"days_above_int32", "2147483648\n", 0, on_line(1, not_integer)},
+    {"days_below_int32", "-2147483649\n", 0, on_line(1, not_integer)},
+    {"amount_letter_for_digit", "2\n6o\n1\n", 1, on_line(2, not_integer)},
+    {"amount_letter_for_digit_on_line_3", "2\n10\n6o\n", 2, on_line(3, not_integer)},
+    {"amount_trailing_letters", "2\n50abc 1\n", 1, on_line(2, not_integer)},
+    {"amount_inside_one_line", "3 10 6o 30", 2, on_line(1, not_integer)},
+    {"amount_decimal_last", "2\n10\n1.5\n", 2, on_line(3, not_integer)},
+    {"amount_decimal_after_crlf", "2\r\n10\r\n1.5\r\n", 2, on_line(3, not_integer)},
+    {"amount_decimal_at_end_of_input", "2\n10\n1.5", 2, on_line(3, not_integer)},
+    {"amount_after_blank_lines", "1\n \n\t\n x", 1, on_line(4, not_integer)},
+    {"amount_lone_plus_at_end", "2\n5\n+", 2, on_line(3, not_integer)},
+    {"amount_above_int32", "1\n2147483648\n", 1, on_line(2, not_integer)},
+    {"amount_below_int32", "1\n-2147483649\n", 1, on_line(2, not_integer)},
+    {"amount_twenty_digits", "1\n99999999999999999999\n", 1, on_line(2, not_integer)},
+    // The end of input and a failed read name no line.
     {"empty_input", "", 0, input_ended},
     {"only_white_space", " \n\t\n", 0, input_ended},
     {"null_device", "", 0, input_ended, {Stdin::file, "/dev/null"}},
@@ -77,7 +85,8 @@ TEST_P(Failures, EndsWithMessageAndNoReport)
     if (f.in.kind == Stdin::stalled && windows_program())
         GTEST_SKIP() << stall_waits;
     const Outcome got = run(f.input, f.in);
-    EXPECT_EQ(got.out, prompted(f.prompts));
+    // The line of the last prompt is ended: the output is whole lines.
+    EXPECT_EQ(got.out, prompted(f.prompts) + "\n");
     EXPECT_EQ(got.err, f.err);
     EXPECT_EQ(got.status, 1);
 }
@@ -100,6 +109,14 @@ TEST(Input, NothingIsReadPastTheSpaceAfterTheLastNumber)
 TEST(Output, FullDiskIsReportedAsFailure)
 {
     const Outcome got = run("2\n10\n20\n", {}, {Stdout::file, "/dev/full"});
+    EXPECT_EQ(got.err, output_failed);
+    EXPECT_EQ(got.status, 1);
+}
+
+// A failed write is told before a reply is waited for: no reply ever comes here.
+TEST(Output, FullDiskIsToldBeforeTheFirstReply)
+{
+    const Outcome got = run("", {Stdin::silent}, {Stdout::file, "/dev/full"});
     EXPECT_EQ(got.err, output_failed);
     EXPECT_EQ(got.status, 1);
 }
@@ -156,9 +173,8 @@ TEST(ManualPage, NamesEveryMessage)
 {
     const std::string page = manual_page_text();
     ASSERT_FALSE(page.empty()) << MANUAL_PAGE;
-    std::set<std::string> messages = {output_failed};
-    for (const Failure& f : failures)
-        messages.insert(f.err);
+    const std::set<std::string> messages = {not_integer,  input_ended,   input_failed,
+                                            too_few_days, too_many_days, output_failed};
     for (const std::string& message : messages)
         EXPECT_NE(page.find(line(message)), std::string::npos)
             << "the manual page does not name: " << message;

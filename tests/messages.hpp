@@ -16,3 +16,11 @@ inline std::string line(const std::string& message)
 {
     return message.substr(0, message.size() - 1);
 }
+
+// A refused reply's message from a file or a pipe, which names the line the reply begins on.
+inline std::string on_line(int number, const std::string& message)
+{
+    const std::string lead = "Hiba: ";
+    return lead + "a bemenet " + std::to_string(number) +
+           ". soraban: " + message.substr(lead.size());
+}
