@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <poll.h>
 #include <pty.h>
@@ -343,6 +344,28 @@ Outcome run(const std::string& input, Stdin in, const Stdout& out)
     if (in.kind != Stdin::stalled)
         child.type(input);
     return child.finish();
+}
+
+void converse(Child& child, const std::vector<Step>& steps, const std::string& enter)
+{
+    for (const Step& step : steps) {
+        ASSERT_TRUE(child.await(step.prompt))
+            << "waited in vain for \"" << step.prompt << "\"; got so far:\n"
+            << child.watched();
+        child.type(step.reply + enter);
+    }
+}
+
+std::vector<std::string> lines(const std::string& screen, const std::string& line_break)
+{
+    std::vector<std::string> all;
+    std::string::size_type from = 0, at;
+    while ((at = screen.find(line_break, from)) != std::string::npos) {
+        all.push_back(screen.substr(from, at - from));
+        from = at + line_break.size();
+    }
+    all.push_back(screen.substr(from));
+    return all;
 }
 
 TempFile::TempFile()

@@ -3,6 +3,7 @@
 #include <string>
 #include <sys/types.h>
 #include <utility>
+#include <vector>
 
 // Where the program's standard input comes from.
 struct Stdin {
@@ -82,6 +83,18 @@ private:
 // Types the whole input, then collects everything the program wrote; a stalled pipe holds the
 // input.
 Outcome run(const std::string& input, Stdin in = {}, const Stdout& out = {});
+
+// One question and its answer: `reply` is typed once the output ends with `prompt`.
+struct Step {
+    std::string prompt;
+    std::string reply;
+};
+
+// Gives each reply once its prompt is there; a prompt that does not come fails the test.
+void converse(Child& child, const std::vector<Step>& steps, const std::string& enter = "");
+
+// The lines of a screen, split at `line_break`; the last one is what follows the last break.
+std::vector<std::string> lines(const std::string& screen, const std::string& line_break = "\r\n");
 
 // Whether the program under test is a Windows one: its reads wait, they never fail for want of
 // input, and each of its line breaks is \r\n.

@@ -35,9 +35,11 @@ const char* const stall_waits = "a Windows program waits on a stalled pipe; its 
 // From a file or a pipe the first wrong reply ends the run: no report, one message, status 1. A
 // refused reply's message names the line the reply begins on.
 const Failure failures[] = {
-    {"days_over_capacity", "101\n1 2 3\n", 0, on_line(1, too_many_days)},
+    {"days_over_capacity", std::to_string(capacity + 1) + "\n1 2 3\n", 0,
+     on_line(1, too_many_days)},
     {"days_at_int_max", "2147483647\n", 0, on_line(1, too_many_days)},
-    {"days_after_blank_lines", "\n\n101\n", 0, on_line(3, too_many_days)},
+    {"days_over_capacity_after_blank_lines", "\n\n" + std::to_string(capacity + 1) + "\n", 0,
+     on_line(3, too_many_days)},
     {"days_zero", "0\n", 0, on_line(1, too_few_days)},
     {"days_plus_zero", "+0\n", 0, on_line(1, too_few_days)},
     {"days_negative", "-1\n5\n", 0, on_line(1, too_few_days)},
@@ -67,7 +69,8 @@ const Failure failures[] = {
     {"null_device", "", 0, input_ended, {Stdin::file, "/dev/null"}},
     {"amounts_missing", "3\n1\n2\n", 3, input_ended},
     {"amounts_missing_no_newline", "3\n1 2", 3, input_ended},
-    {"hundred_days_one_short", "100\n" + repeated("7\n", 99), 100, input_ended},
+    {"days_at_capacity_one_short", std::to_string(capacity) + "\n" + repeated("7\n", capacity - 1),
+     capacity, input_ended},
     // Not the end of input: reading itself fails. A stalled pipe's read fails as a terminal's
     // does when it hangs up.
     {"directory", "", 0, input_failed, {Stdin::file, "/"}},
@@ -101,7 +104,7 @@ TEST(Input, NothingIsReadPastTheSpaceAfterTheLastNumber)
     if (windows_program())
         GTEST_SKIP() << stall_waits;
     const Outcome got = run("1 5 ", stalled);
-    EXPECT_EQ(got.out, prompted(1) + reported("5", "5", "0", "1"));
+    EXPECT_EQ(got.out, prompted(1) + reported({"5", "5", "0", "1"}));
     EXPECT_EQ(got.err, "");
     EXPECT_EQ(got.status, 0);
 }
@@ -142,7 +145,7 @@ protected:
 TEST_P(FullFile, TakesTheOutputUpToItsSize)
 {
     const Cut& c = GetParam();
-    const std::string whole = as_written(prompted(2) + reported("30", "15", "0", "2"));
+    const std::string whole = as_written(prompted(2) + reported({"30", "15", "0", "2"}));
     const auto size = c.bytes > 0 ? c.bytes : static_cast<int>(whole.size()) + c.bytes;
     const Outcome got = run("2\n10\n20\n", {}, {Stdout::file, file.path, size});
     EXPECT_EQ(file.contents(), whole.substr(0, static_cast<std::string::size_type>(size)));
