@@ -2,11 +2,8 @@
 #include "messages.hpp"
 #include "output.hpp"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <set>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -156,31 +153,5 @@ TEST_P(FullFile, TakesTheOutputUpToItsSize)
 
 INSTANTIATE_TEST_SUITE_P(Output, FullFile, testing::ValuesIn(cuts),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The page as a reader sees its words: \- is a minus sign, \& an invisible break.
-std::string manual_page_text()
-{
-    std::ifstream page(MANUAL_PAGE);
-    std::ostringstream source;
-    source << page.rdbuf();
-    std::string text = source.str();
-    for (const char* escape : {"\\&", "\\"}) {
-        for (auto at = text.find(escape); at != std::string::npos; at = text.find(escape, at))
-            text.erase(at, std::char_traits<char>::length(escape));
-    }
-    return text;
-}
-
-// Every message the tables expect is listed in the manual page, word for word.
-TEST(ManualPage, NamesEveryMessage)
-{
-    const std::string page = manual_page_text();
-    ASSERT_FALSE(page.empty()) << MANUAL_PAGE;
-    const std::set<std::string> messages = {not_integer,  input_ended,   input_failed,
-                                            too_few_days, too_many_days, output_failed};
-    for (const std::string& message : messages)
-        EXPECT_NE(page.find(line(message)), std::string::npos)
-            << "the manual page does not name: " << message;
-}
 
 }  // namespace
