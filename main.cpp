@@ -130,6 +130,7 @@ bool egeszet_olvas(std::int32_t& E, bool& sor_eleje, std::int64_t& sor)
 
 // Skips white space and tells the first character after it. A line of white space alone that a
 // person ended is told as its line break, so that the question is asked again.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): swapped, the call would not compile.
 int feher_utan(bool& sor_eleje, std::int64_t& sor)
 {
     int c;
