@@ -178,7 +178,7 @@ bool napok_szama_jo(std::int32_t N, std::int32_t MaxN, std::int64_t sor)
 void elutasit(const std::string& uzenet, std::int64_t sor, bool sor_nyitva)
 {
     if (!ember_valaszol())
-        megall("Hiba: a bemenet " + std::to_string(sor) + ". soraban: " + uzenet, true);
+        megall("Hiba: a bemenet " + std::to_string(sor) + ". soraban: " + uzenet, sor_nyitva);
     const bool veget_ert = std::cin.eof();
     std::cin.clear();
     int c;

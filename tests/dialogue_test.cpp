@@ -58,7 +58,6 @@ TEST(Dialogue, TerminalScreenOfSampleSession)
 }
 
 const std::string ctrl_d = "\x04";
-const std::string over_capacity = std::to_string(capacity + 1);
 
 struct Session {
     const char* name;

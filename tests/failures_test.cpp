@@ -32,10 +32,9 @@ const char* const stall_waits = "a Windows program waits on a stalled pipe; its 
 // From a file or a pipe the first wrong reply ends the run: no report, one message, status 1. A
 // refused reply's message names the line the reply begins on.
 const Failure failures[] = {
-    {"days_over_capacity", std::to_string(capacity + 1) + "\n1 2 3\n", 0,
-     on_line(1, too_many_days)},
+    {"days_over_capacity", over_capacity + "\n1 2 3\n", 0, on_line(1, too_many_days)},
     {"days_at_int_max", "2147483647\n", 0, on_line(1, too_many_days)},
-    {"days_over_capacity_after_blank_lines", "\n\n" + std::to_string(capacity + 1) + "\n", 0,
+    {"days_over_capacity_after_blank_lines", "\n\n" + over_capacity + "\n", 0,
      on_line(3, too_many_days)},
     {"days_zero", "0\n", 0, on_line(1, too_few_days)},
     {"days_plus_zero", "+0\n", 0, on_line(1, too_few_days)},

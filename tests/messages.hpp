@@ -6,6 +6,7 @@
 // The most days the program takes; the message that refuses more, and the rows at the limit, are
 // made from it.
 constexpr int capacity = 100;
+const std::string over_capacity = std::to_string(capacity + 1);
 
 // What the program writes on standard error, a line each.
 const std::string not_integer =
