@@ -136,10 +136,11 @@ std::optional<std::string> printed(const std::string& format)
             text += c;
             continue;
         }
-        const char escape = ++i < format.size() ? format[i] : '\0';
+        const char escape = i + 1 < format.size() ? format[i + 1] : '\0';
         if (escape != 'n' && escape != 't')
             return std::nullopt;
         text += escape == 'n' ? '\n' : '\t';
+        i++;
     }
     return text;
 }
@@ -304,14 +305,14 @@ TEST(Documents, ManualPageListsTheReportLines)
 {
     const Document d = read(MANUAL_PAGE);
     std::vector<std::string> listed;
-    for (std::size_t i = 0; i < d.text.size(); i++) {
-        if (d.text[i] != ".Bl -tag -width Ds")
-            continue;
-        while (++i < d.text.size() && d.text[i] != ".El") {
-            if (d.text[i].rfind(".It ", 0) == 0)
-                listed.push_back(rendered(d.text[i].substr(4)));
-        }
-        break;
+    bool inside = false;
+    for (const std::string& line : d.text) {
+        if (line == ".Bl -tag -width Ds")
+            inside = true;
+        else if (inside && line == ".El")
+            break;
+        else if (inside && line.rfind(".It ", 0) == 0)
+            listed.push_back(rendered(line.substr(4)));
     }
     EXPECT_EQ(listed, report_lines({"total", "average", "count", "day"})) << d.path;
 }
