@@ -8,6 +8,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
+#include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 #endif
 
@@ -15,17 +17,40 @@ void beolvas(std::int32_t& N, std::int32_t* X, std::int32_t MaxN);
 void osszesen_es_atlag(std::int32_t N, const std::int32_t* X, std::int64_t& O, double& A);
 void megszamolas(std::int32_t N, const std::int32_t* X, std::int32_t& DB);
 void legtobb(std::int32_t N, const std::int32_t* X, std::int32_t& I);
-bool egeszet_olvas(std::int32_t& E, bool& sor_eleje, std::int64_t& sor);
-int feher_utan(bool& sor_eleje, std::int64_t& sor);
-bool szam_vege();
-bool olvasasi_hiba();
-bool napok_szama_jo(std::int32_t N, std::int32_t MaxN, std::int64_t sor);
-void elutasit(const std::string& uzenet, std::int64_t sor, bool sor_nyitva);
-void sort_zar(bool nyitva);
-[[noreturn]] void megall(const std::string& uzenet, bool sor_nyitva);
-void kimenet_ellenoriz();
+
+namespace {
+
+// What reading knows of the input and of the screen. The lines of input are counted from 1; the
+// screen's line is the one the last prompt was written on.
+struct Olvaso {
+    bool ember;                    // a person replies at a terminal
+    std::int64_t sorszam = 1;      // the line of input the reading stands in
+    bool sor_eleje = true;         // no reply has been read on that line yet
+    bool sor_kerdes_utan = false;  // that line was typed after the prompt reached the screen
+    bool elore_gepelt = false;     // a line was waiting when the prompt reached the screen
+    bool kepernyo_nyitva = false;  // the last prompt's line is still open
+};
+
 bool ember_valaszol();
+bool sor_var();
+void begepeltet_eldob();
+void kerdes_kepernyon(Olvaso& o);
+void sort_kezd(Olvaso& o);
+int kovetkezo(Olvaso& o);
+int feher_utan(Olvaso& o);
+bool szam_vege(Olvaso& o);
+bool olvasasi_hiba();
+void sort_zar(Olvaso& o);
+// Each of these ends the run when it cannot go on: the input ended or failed, a wrong reply came
+// from a file or a pipe, or the output failed.
+bool egeszet_olvas(Olvaso& o, std::int32_t& E);
+bool napok_szama_jo(Olvaso& o, std::int32_t N, std::int32_t MaxN);
+void elutasit(Olvaso& o, const std::string& uzenet);
+void kimenet_ellenoriz();
+[[noreturn]] void megall(Olvaso& o, const std::string& uzenet);
 [[noreturn]] void hiba(std::ostream& uzenet);
+
+}  // namespace
 
 int main()
 {
@@ -55,18 +80,20 @@ int main()
 }
 
 // A wrong reply is asked again of a person; from a file or a pipe, and at the end of input, it
-// ends the run.
+// ends the run. A person's report stands on lines of its own; from a file or a pipe it follows
+// the last prompt, as the prompts follow each other.
 void beolvas(std::int32_t& N, std::int32_t* X, std::int32_t MaxN)
 {
-    bool sor_eleje = true;
-    std::int64_t sor = 1;
+    Olvaso o{ember_valaszol()};
     do
         std::cout << "N=? :";
-    while (!egeszet_olvas(N, sor_eleje, sor) || !napok_szama_jo(N, MaxN, sor));
+    while (!egeszet_olvas(o, N) || !napok_szama_jo(o, N, MaxN));
     for (std::int32_t i = 0; i < N; i++)
         do
             std::cout << "A(z) " << i << ". elem? :";
-        while (!egeszet_olvas(X[i], sor_eleje, sor));
+        while (!egeszet_olvas(o, X[i]));
+    if (o.ember)
+        sort_zar(o);
 }
 
 void osszesen_es_atlag(std::int32_t N, const std::int32_t* X, std::int64_t& O, double& A)
@@ -93,123 +120,7 @@ void legtobb(std::int32_t N, const std::int32_t* X, std::int32_t& I)
             I = i;
 }
 
-// False when the question is to be asked again: a wrong reply was turned down, or a person pressed
-// Enter on a line of white space alone.
-// The number must stand alone: plain extraction would take "1.5" as 1 and leave ".5" behind.
-// sor_eleje tells whether the reply begins its line of input, so was typed after its prompt; sor
-// counts the lines of input up to the reply.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): swapped, the call would not compile.
-bool egeszet_olvas(std::int32_t& E, bool& sor_eleje, std::int64_t& sor)
-{
-    kimenet_ellenoriz();
-    const int elso = feher_utan(sor_eleje, sor);
-    if (elso == '\n')
-        return false;
-    const bool van_valasz = elso != EOF;
-    const bool kiolvasva = van_valasz && std::cin >> E;
-    if (kiolvasva && szam_vege()) {
-        // Ctrl-D hands a reply over with its line still open on the screen.
-        sort_zar(std::cin.eof());
-        sor_eleje = false;
-        return true;
-    }
-    if (olvasasi_hiba() || !van_valasz) {
-        // On the screen the prompt's line is still open when nothing was typed after it.
-        const bool nyitva = !van_valasz || !sor_eleje;
-        if (olvasasi_hiba())
-            megall("Hiba: a bemenet olvasasa nem sikerult.", nyitva);
-        megall("Hiba: a bemenet veget ert, mielott minden adat megerkezett.", nyitva);
-    }
-    // A reply that the end of input cut off has left its line open.
-    elutasit("egesz szamot kell megadni -2147483648 es 2147483647 kozott.", sor,
-             !sor_eleje || std::cin.eof());
-    // The line break left in the input ends the refused line; it is no empty line of its own.
-    sor_eleje = false;
-    return false;
-}
-
-// Skips white space and tells the first character after it. A line of white space alone that a
-// person ended is told as its line break, so that the question is asked again.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): swapped, the call would not compile.
-int feher_utan(bool& sor_eleje, std::int64_t& sor)
-{
-    int c;
-    while (std::isspace(c = std::cin.peek())) {
-        std::cin.get();
-        if (c != '\n')
-            continue;
-        sor++;
-        if (sor_eleje && ember_valaszol())
-            return c;
-        sor_eleje = true;
-    }
-    return c;
-}
-
-// A number ends at white space, or where the input ends unless a failed read cut it off there.
-bool szam_vege()
-{
-    if (std::cin.eof())
-        return !olvasasi_hiba();
-    return std::isspace(std::cin.peek()) != 0;
-}
-
-// The stream's state is the same for an I/O error and the end of input; stdio's is not. std::cin
-// reads through stdio's stdin while it is synced with stdio, as it is by default, so the error
-// indicator of stdin is that of std::cin's reads.
-bool olvasasi_hiba() { return std::ferror(stdin) != 0; }
-
-bool napok_szama_jo(std::int32_t N, std::int32_t MaxN, std::int64_t sor)
-{
-    if (N < 1)
-        elutasit("N legalabb 1 lehet.", sor, false);
-    else if (N > MaxN)
-        elutasit("N legfeljebb " + std::to_string(MaxN) + " lehet.", sor, false);
-    else
-        return true;
-    return false;
-}
-
-// A person is told and asked again. From a file or a pipe no reply stands just above the message,
-// so it names the reply's line. The rest of the line goes first, its line break left in the input,
-// so the next reply is known to begin a line of its own. Besides where sor_nyitva says so, the
-// screen's line is open where Ctrl-D ended that rest; had the input ended before, it was seen to
-// then.
-void elutasit(const std::string& uzenet, std::int64_t sor, bool sor_nyitva)
-{
-    if (!ember_valaszol())
-        megall("Hiba: a bemenet " + std::to_string(sor) + ". soraban: " + uzenet, sor_nyitva);
-    const bool veget_ert = std::cin.eof();
-    std::cin.clear();
-    int c;
-    while ((c = std::cin.peek()) != '\n' && c != EOF)
-        std::cin.get();
-    sort_zar(sor_nyitva || (c == EOF && !veget_ert));
-    std::cerr << "Hiba: " << uzenet << std::endl;
-}
-
-void sort_zar(bool nyitva)
-{
-    if (nyitva && ember_valaszol())
-        std::cout << std::endl;
-}
-
-// A run that stops while reading leaves whole lines. From a file or a pipe the last prompt has
-// left its line open; on a screen, sor_nyitva tells.
-void megall(const std::string& uzenet, bool sor_nyitva)
-{
-    if (sor_nyitva || !ember_valaszol())
-        std::cout << std::endl;
-    hiba(std::cerr << uzenet);
-}
-
-// Flushed, so that a failed write is seen however the lines were ended, and before a person
-// answers questions that never reached the screen.
-void kimenet_ellenoriz()
-{
-    if (!std::cout.flush())
-        hiba(std::cerr << "Hiba: a kimenet irasa nem sikerult.");
-}
+namespace {
 
 // A person at a terminal sees a wrong reply turned down and simply types it again. In a file or a
 // pipe the next number would be taken as the answer and shift every later day, so a script stops.
@@ -224,6 +135,169 @@ bool ember_valaszol()
 #endif
 }
 
+// Whether a whole line waits to be read: a terminal's line mode hands none over before its Enter.
+// A Windows console echoes what is typed ahead only as it is read, after the prompt, so there no
+// line counts as typed ahead.
+bool sor_var()
+{
+#ifdef _WIN32
+    return false;
+#else
+    pollfd bemenet{STDIN_FILENO, POLLIN, 0};
+    return poll(&bemenet, 1, 0) == 1;
+#endif
+}
+
+// What was typed and not yet read, whose echo stands above the message, is not taken for the
+// question asked again.
+void begepeltet_eldob()
+{
+#ifdef _WIN32
+    FlushConsoleInputBuffer(GetStdHandle(STD_INPUT_HANDLE));
+#else
+    tcflush(STDIN_FILENO, TCIFLUSH);
+#endif
+}
+
+// The prompt just written reaches the screen here. A line already waiting then was typed ahead,
+// and its echo stands above the prompt; so does what is left of the line being read.
+void kerdes_kepernyon(Olvaso& o)
+{
+    o.elore_gepelt = o.ember && sor_var();
+    kimenet_ellenoriz();
+    o.kepernyo_nyitva = true;
+    o.sor_kerdes_utan = false;
+    if (o.sor_eleje)
+        sort_kezd(o);
+}
+
+// After a line typed after the prompt, so is every later one. Before it, a line was typed ahead
+// while it was waiting when the prompt reached the screen and is waiting still.
+void sort_kezd(Olvaso& o)
+{
+    o.sor_eleje = true;
+    o.sor_kerdes_utan = o.sor_kerdes_utan || (o.ember && !(o.elore_gepelt && sor_var()));
+}
+
+// The next character, left in the input. A line typed after the prompt has ended the prompt's
+// line with its Enter as soon as it arrives, unless Ctrl-D handed its characters over without
+// one: then the input ends there, the line stays open, and nothing more is typed.
+int kovetkezo(Olvaso& o)
+{
+    const int c = std::cin.peek();
+    if (o.sor_kerdes_utan) {
+        o.kepernyo_nyitva = c == EOF;
+        o.sor_kerdes_utan = c != EOF;
+    }
+    return c;
+}
+
+// False when the question is to be asked again: a wrong reply was turned down, or a person pressed
+// Enter on a line of white space alone.
+// The number must stand alone: plain extraction would take "1.5" as 1 and leave ".5" behind.
+bool egeszet_olvas(Olvaso& o, std::int32_t& E)
+{
+    kerdes_kepernyon(o);
+    const int elso = feher_utan(o);
+    if (elso == '\n')
+        return false;
+    if (elso == EOF && !olvasasi_hiba())
+        megall(o, "Hiba: a bemenet veget ert, mielott minden adat megerkezett.");
+    const bool kiolvasva = elso != EOF && std::cin >> E;
+    o.sor_eleje = false;
+    if (kiolvasva && szam_vege(o)) {
+        // Ctrl-D handed the number over with no line break, and the next question needs a line.
+        if (o.ember && std::cin.eof())
+            sort_zar(o);
+        return true;
+    }
+    if (olvasasi_hiba())
+        megall(o, "Hiba: a bemenet olvasasa nem sikerult.");
+    elutasit(o, "egesz szamot kell megadni -2147483648 es 2147483647 kozott.");
+    return false;
+}
+
+// Skips white space and tells the first character after it. A line of white space alone that a
+// person typed after the prompt is told as its line break, so that the question is asked again; one
+// typed ahead is white space like any other.
+int feher_utan(Olvaso& o)
+{
+    int c;
+    while (std::isspace(c = kovetkezo(o))) {
+        std::cin.get();
+        if (c != '\n')
+            continue;
+        o.sorszam++;
+        if (o.sor_eleje && o.sor_kerdes_utan)
+            return c;
+        sort_kezd(o);
+    }
+    return c;
+}
+
+// A number ends at white space, or where the input ends unless a failed read cut it off there.
+bool szam_vege(Olvaso& o)
+{
+    const int c = kovetkezo(o);
+    return c == EOF ? !olvasasi_hiba() : std::isspace(c) != 0;
+}
+
+// The stream's state is the same for an I/O error and the end of input; stdio's is not. std::cin
+// reads through stdio's stdin while it is synced with stdio, as it is by default, so the error
+// indicator of stdin is that of std::cin's reads.
+bool olvasasi_hiba() { return std::ferror(stdin) != 0; }
+
+bool napok_szama_jo(Olvaso& o, std::int32_t N, std::int32_t MaxN)
+{
+    if (N < 1)
+        elutasit(o, "N legalabb 1 lehet.");
+    else if (N > MaxN)
+        elutasit(o, "N legfeljebb " + std::to_string(MaxN) + " lehet.");
+    else
+        return true;
+    return false;
+}
+
+// A person is told and asked again. From a file or a pipe no reply stands just above the message,
+// so it names the reply's line. The rest of the line goes first, its line break left in the input,
+// so the next reply is known to begin a line of its own; then whatever else was typed.
+void elutasit(Olvaso& o, const std::string& uzenet)
+{
+    if (!o.ember)
+        megall(o, "Hiba: a bemenet " + std::to_string(o.sorszam) + ". soraban: " + uzenet);
+    std::cin.clear();
+    int c;
+    while ((c = kovetkezo(o)) != '\n' && c != EOF)
+        std::cin.get();
+    sort_zar(o);
+    std::cerr << "Hiba: " << uzenet << std::endl;
+    begepeltet_eldob();
+}
+
+// Once, and only where the line is open: on a screen, where nothing typed after the prompt ended
+// it; in a file or a pipe, after every prompt.
+void sort_zar(Olvaso& o)
+{
+    if (o.kepernyo_nyitva)
+        std::cout << std::endl;
+    o.kepernyo_nyitva = false;
+}
+
+// A run that stops while reading leaves whole lines.
+void megall(Olvaso& o, const std::string& uzenet)
+{
+    sort_zar(o);
+    hiba(std::cerr << uzenet);
+}
+
+// Flushed, so that a failed write is seen however the lines were ended, and before a person
+// answers questions that never reached the screen.
+void kimenet_ellenoriz()
+{
+    if (!std::cout.flush())
+        hiba(std::cerr << "Hiba: a kimenet irasa nem sikerult.");
+}
+
 // Called as hiba(std::cerr << "..."): the caller writes the message,
 // and hiba ends the line and the run.
 void hiba(std::ostream& uzenet)
@@ -231,3 +305,5 @@ void hiba(std::ostream& uzenet)
     uzenet << std::endl;
     std::exit(1);
 }
+
+}  // namespace

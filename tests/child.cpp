@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr std::chrono::seconds patience{10};
-
 void fail(const char* what)
 {
     throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
@@ -125,6 +123,17 @@ int decode(int status)
     return -1;
 }
 
+// What the terminal shows of typed keys: Enter as a line break, Ctrl-D as nothing.
+std::string echo_of(const std::string& keys)
+{
+    std::string shown;
+    for (const char c : keys) {
+        if (c != '\x04')
+            shown += c == '\r' ? '\n' : c;
+    }
+    return shown;
+}
+
 }  // namespace
 
 bool windows_program()
@@ -143,7 +152,8 @@ std::string crlf(std::string text)
 std::string as_written(const std::string& text) { return windows_program() ? crlf(text) : text; }
 
 Child::Child(const Stdin& in, const Stdout& out)
-    : input(in.kind), on_terminal(in.kind == Stdin::terminal || out.kind == Stdout::terminal)
+    : input(in.kind), on_terminal(in.kind == Stdin::terminal || out.kind == Stdout::terminal),
+      output_file(out.kind == Stdout::file ? out.path : "")
 {
     int pipe_in[2] = {-1, -1};
     if (input == Stdin::pipe || input == Stdin::stalled || input == Stdin::silent) {
@@ -222,7 +232,12 @@ Child::~Child()
     close_fd(errors);
 }
 
-const std::string& Child::watched() const { return on_terminal ? seen.screen : seen.out; }
+const std::string& Child::watched() const
+{
+    if (!output_file.empty())
+        return file_seen;
+    return on_terminal ? seen.screen : seen.out;
+}
 
 int Child::typing_to() const { return input == Stdin::terminal ? pty : to_child; }
 
@@ -247,10 +262,10 @@ void Child::receive(int& fd, std::string& into)
         close_fd(fd);  // end of file, or EIO on a terminal whose program has gone
 }
 
-// Moves bytes both ways until done() holds, the output has ended, or patience runs out.
-template <typename Done> bool Child::pump(Done done)
+// Moves bytes both ways until done() holds, the output has ended, or `most` has passed.
+template <typename Done> bool Child::pump(Done done, std::chrono::milliseconds most)
 {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const auto deadline = std::chrono::steady_clock::now() + most;
     while (!done()) {
         const bool typing = typing_to() >= 0 && !pending.empty();
         pollfd fds[4];
@@ -296,18 +311,78 @@ void Child::type(const std::string& text)
 {
     pending += text;
     typed_at = watched().size();
+    const auto enter = text.find('\r');
+    const bool paste =
+        input == Stdin::terminal && enter != std::string::npos && enter + 1 < text.size();
+    // Lines typed at once arrive as a paste does: the program is held until every one of them is
+    // in the terminal's queue and echoed, so it does not read the first before the others come.
+    siginfo_t held{};
+    if (paste && (kill(-pid, SIGSTOP) < 0 ||
+                  waitid(P_PID, static_cast<id_t>(pid), &held, WSTOPPED | WEXITED | WNOWAIT) < 0))
+        fail("holding the program");
     pump([this] { return pending.empty() || typing_to() < 0; });
+    if (!paste)
+        return;
+    const bool echoed = await(echo_of(text));
+    if (kill(-pid, SIGCONT) < 0)
+        fail("letting the program go on");
+    if (!echoed)
+        throw std::runtime_error("the terminal did not echo: " + text);
 }
 
 bool Child::await(std::string ending)
 {
-    ending = on_terminal ? crlf(ending) : as_written(ending);
+    ending = on_terminal && output_file.empty() ? crlf(ending) : as_written(ending);
     auto arrived = [&] {
         const std::string& out = watched();
         return out.size() >= typed_at + ending.size() &&
                out.compare(out.size() - ending.size(), ending.size(), ending) == 0;
     };
-    return pump(arrived) && arrived();
+    if (output_file.empty())
+        return pump(arrived) && arrived();
+    // Nothing tells when a file grows, so it is read again every few milliseconds.
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        file_seen = contents_of(output_file);
+        if (arrived())
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        pump([] { return false; }, std::chrono::milliseconds(10));
+    }
+}
+
+bool Child::idle()
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        // The state follows the name, which may hold a ')' of its own: R runs, D waits on a disk.
+        const std::string stat = contents_of("/proc/" + std::to_string(pid) + "/stat");
+        const auto name_ends = stat.rfind(") ");
+        if (name_ends == std::string::npos)
+            return true;  // gone, or no /proc to tell
+        const char state = stat[name_ends + 2];
+        if (state != 'R' && state != 'D')
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+bool Child::keeps_waiting()
+{
+    // Long beside the microseconds a program takes to answer, short beside the patience.
+    pump([] { return false; }, std::chrono::milliseconds(500));
+    int status = 0;
+    const pid_t ended = waitpid(pid, &status, WNOHANG);
+    if (ended == 0)
+        return true;
+    if (ended == pid) {
+        pid = -1;
+        seen.status = decode(status);
+    }
+    return false;
 }
 
 Outcome Child::finish()
@@ -352,6 +427,7 @@ void converse(Child& child, const std::vector<Step>& steps, const std::string& e
         ASSERT_TRUE(child.await(step.prompt))
             << "waited in vain for \"" << step.prompt << "\"; got so far:\n"
             << child.watched();
+        ASSERT_TRUE(child.idle()) << "still busy after \"" << step.prompt << "\"";
         child.type(step.reply + enter);
     }
 }
@@ -380,11 +456,13 @@ TempFile::TempFile()
 
 TempFile::~TempFile() { unlink(path.c_str()); }
 
-std::string TempFile::contents() const
+std::string contents_of(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
 }
+
+std::string TempFile::contents() const { return contents_of(path); }
 
 void TempFile::write(const std::string& text) const
 {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <sys/types.h>
 #include <utility>
 #include <vector>
+
+// How long the program is given to answer, each time it is waited for.
+constexpr std::chrono::milliseconds patience{10000};
 
 // Where the program's standard input comes from.
 struct Stdin {
@@ -54,15 +58,21 @@ public:
 
     // Into the pipe or the terminal.
     void type(const std::string& text);
-    // Until the terminal when one is in use, else standard output, ends with `ending` since the
-    // last typing; a \n in it stands for the line break as the screen shows it or a Windows
-    // program writes it.
+    // Until the watched output ends with `ending` since the last typing; a \n in it stands for the
+    // line break as the screen shows it or a Windows program writes it.
     bool await(std::string ending);
+    // Until the program sleeps, as it does while it waits for a reply: a person's reply comes long
+    // after the question, when the program has done all it does before it reads.
+    bool idle();
+    // Whether the program is still there a while after the last typing: it waits for more input.
+    bool keeps_waiting();
     Outcome finish();  // end of a piped input, all output, exit status
+    // The file that standard output goes to, as far as an await has read it; else the terminal
+    // when one is in use; else standard output.
     const std::string& watched() const;
 
 private:
-    template <typename Done> bool pump(Done done);
+    template <typename Done> bool pump(Done done, std::chrono::milliseconds most = patience);
     void start(int child_in, const Stdout& out);
     int typing_to() const;
     void send();
@@ -75,6 +85,8 @@ private:
     int to_child = -1;
     int from_child = -1;
     int errors = -1;
+    std::string output_file;  // where standard output goes, when to a file
+    std::string file_seen;
     std::string pending;
     std::string::size_type typed_at = 0;  // where the watched output stood when text was typed
     Outcome seen;
@@ -90,7 +102,8 @@ struct Step {
     std::string reply;
 };
 
-// Gives each reply once its prompt is there; a prompt that does not come fails the test.
+// Gives each reply once its prompt is there and the program waits for it; a prompt that does not
+// come fails the test.
 void converse(Child& child, const std::vector<Step>& steps, const std::string& enter = "");
 
 // The lines of a screen, split at `line_break`; the last one is what follows the last break.
@@ -105,6 +118,9 @@ std::string crlf(std::string text);
 
 // `text` with each line break as the program under test writes it to a file or a pipe.
 std::string as_written(const std::string& text);
+
+// The whole of a file.
+std::string contents_of(const std::string& path);
 
 // A file of the test's own, gone with it.
 struct TempFile {

@@ -63,7 +63,8 @@ struct Session {
     const char* name;
     std::vector<Step> steps;  // every key is spelled out: Enter is \r
     std::vector<std::string> screen;
-    std::optional<Figures> report;  // none: the run stops with status 1
+    std::optional<Figures> report;  // none: the run stops with status 1, unless it waits
+    bool waits = false;             // the program waits for more after the last step
 };
 
 std::ostream& operator<<(std::ostream& os, const Session& s) { return os << s.name; }
@@ -116,6 +117,12 @@ const Session sessions[] = {
      {"Esomennyisegek!", "N=? :0", line(too_few_days), "N=? :-3", line(too_few_days), "N=? :1",
       "A(z) 0. elem? :5"},
      Figures{"5", "5", "0", "1"}},
+    // Replies typed ahead on one line: the prompts run together, and the report has lines of its
+    // own.
+    {"all_on_one_line",
+     {{"N=? :", "2 10 20\r"}},
+     {"Esomennyisegek!", "N=? :2 10 20", "A(z) 0. elem? :A(z) 1. elem? :"},
+     Figures{"30", "15", "0", "2"}},
     // A reply begun with a blank still begins its line: its message follows on the next.
     {"wrong_reply_after_a_leading_blank",
      {{"N=? :", " x\r"}, {not_integer + "N=? :", "1\r"}, {"A(z) 0. elem? :", "5\r"}},
@@ -170,6 +177,69 @@ const Session sessions[] = {
      {{"N=? :", "0" + ctrl_d + ctrl_d}},
      {"Esomennyisegek!", "N=? :0", line(too_few_days), "N=? :", line(input_ended)},
      std::nullopt},
+    // A lone Ctrl-D hands the digits over, but the number goes on with what is typed next.
+    {"ctrl_d_inside_a_number_waits",
+     {{"N=? :", "1\r"}, {"A(z) 0. elem? :", "5" + ctrl_d}},
+     {"Esomennyisegek!", "N=? :1", "A(z) 0. elem? :5"},
+     std::nullopt,
+     true},
+    {"ctrl_d_inside_a_number",
+     {{"N=? :", "1\r"}, {"A(z) 0. elem? :", "5" + ctrl_d + "6\r"}},
+     {"Esomennyisegek!", "N=? :1", "A(z) 0. elem? :56"},
+     Figures{"56", "56", "1", "1"}},
+};
+
+// Lines pasted, or typed ahead, in one step: the terminal echoes them before the program writes
+// the prompts that read them, so those prompts run together on the line after them.
+const Session pastes[] = {
+    {"good_paste",
+     {{"N=? :", "3\r10\r20\r30\r"}},
+     {"Esomennyisegek!", "N=? :3", "10", "20", "30",
+      "A(z) 0. elem? :A(z) 1. elem? :A(z) 2. elem? :"},
+     Figures{"60", "20", "0", "3"}},
+    // The message stands on a line of its own, 20 is dropped, and what is typed after the message
+    // answers the question asked again.
+    {"wrong_value_inside_a_paste",
+     {{"N=? :", "3\r10\rx\r20\r"},
+      {"A(z) 0. elem? :A(z) 1. elem? :\n" + not_integer + "A(z) 1. elem? :", "15\r"},
+      {"A(z) 2. elem? :", "20\r"}},
+     {"Esomennyisegek!", "N=? :3", "10", "x", "20", "A(z) 0. elem? :A(z) 1. elem? :",
+      line(not_integer), "A(z) 1. elem? :15", "A(z) 2. elem? :20"},
+     Figures{"45", "15", "0", "3"}},
+    {"wrong_value_last_in_a_paste",
+     {{"N=? :", "2\r10\rx\r"},
+      {"A(z) 0. elem? :A(z) 1. elem? :\n" + not_integer + "A(z) 1. elem? :", "7\r"}},
+     {"Esomennyisegek!", "N=? :2", "10", "x", "A(z) 0. elem? :A(z) 1. elem? :", line(not_integer),
+      "A(z) 1. elem? :7"},
+     Figures{"17", "8.5", "0", "1"}},
+    // Blank lines typed ahead are white space: no question is asked twice.
+    {"blank_lines_in_a_paste",
+     {{"N=? :", "2\r\r10\r \t\r20\r"}},
+     {"Esomennyisegek!", "N=? :2", "", "10", " \t", "20", "A(z) 0. elem? :A(z) 1. elem? :"},
+     Figures{"30", "15", "0", "2"}},
+    // The line after a blank one typed ahead waits for a person, whose Enter ends the prompt's
+    // line.
+    {"blank_line_typed_ahead_then_a_reply",
+     {{"N=? :", "1\r\r"}, {"A(z) 0. elem? :", "5\r"}},
+     {"Esomennyisegek!", "N=? :1", "", "A(z) 0. elem? :5"},
+     Figures{"5", "5", "0", "1"}},
+    // The day count typed ahead after a refused one is dropped with the rest, not taken for N.
+    {"days_over_capacity_with_days_typed_ahead",
+     {{"N=? :", over_capacity + "\r2\r"},
+      {too_many_days + "N=? :", "1\r"},
+      {"A(z) 0. elem? :", "5\r"}},
+     {"Esomennyisegek!", "N=? :" + over_capacity, "2", line(too_many_days), "N=? :1",
+      "A(z) 0. elem? :5"},
+     Figures{"5", "5", "0", "1"}},
+    // The last line is no line until its Enter, which comes after the prompts and ends their line.
+    {"paste_without_its_last_enter",
+     {{"N=? :", "2\r10\r20"}, {"A(z) 0. elem? :A(z) 1. elem? :", "\r"}},
+     {"Esomennyisegek!", "N=? :2", "10", "20A(z) 0. elem? :A(z) 1. elem? :"},
+     Figures{"30", "15", "0", "2"}},
+    {"paste_then_ctrl_d",
+     {{"N=? :", "2\r10\r" + ctrl_d}},
+     {"Esomennyisegek!", "N=? :2", "10", "A(z) 0. elem? :A(z) 1. elem? :", line(input_ended)},
+     std::nullopt},
 };
 
 class Sessions : public testing::TestWithParam<Session> {};
@@ -179,12 +249,19 @@ TEST_P(Sessions, TerminalScreen)
     const Session& s = GetParam();
     Child child(terminal, on_screen);
     ASSERT_NO_FATAL_FAILURE(converse(child, s.steps));
+    if (s.waits) {
+        EXPECT_TRUE(child.keeps_waiting()) << "the program did not wait for more input";
+        EXPECT_EQ(lines(child.watched()), s.screen);
+        return;
+    }
     const Outcome got = child.finish();
     EXPECT_EQ(lines(got.screen), screen_of(s.screen, s.report));
     EXPECT_EQ(got.status, s.report ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Person, Sessions, testing::ValuesIn(sessions),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TypedAhead, Sessions, testing::ValuesIn(pastes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Whether a wrong reply is asked again depends on standard input alone, wherever the output goes.
@@ -207,7 +284,9 @@ TEST_F(TerminalRedirected, InputFromAFileStopsAtAWrongReply)
 TEST_F(TerminalRedirected, PersonIsAskedAgainWithOutputToAFile)
 {
     Child child(terminal, {Stdout::file, file.path});
-    ASSERT_NO_FATAL_FAILURE(converse(child, {{"", "x\r"}, {not_integer, "1\r5\r"}}));
+    // Each reply waits for its question in the file: typed before, it would be typed ahead.
+    ASSERT_NO_FATAL_FAILURE(
+        converse(child, {{"N=? :", "x\r"}, {"N=? :", "1\r"}, {"A(z) 0. elem? :", "5\r"}}));
     const Outcome got = child.finish();
     EXPECT_EQ(lines(got.screen), screen_of({"x", line(not_integer), "1", "5"}, std::nullopt));
     EXPECT_EQ(file.contents(),

@@ -58,6 +58,11 @@ const Failure failures[] = {
     {"amount_lone_plus_at_end", "2\n5\n+", 2, on_line(3, not_integer)},
     {"amount_above_int32", "1\n2147483648\n", 1, on_line(2, not_integer)},
     {"amount_below_int32", "1\n-2147483649\n", 1, on_line(2, not_integer)},
+    // Split, since "\xbf1" would be one escape.
+    {"byte_order_mark",
+     "\xef\xbb\xbf"
+     "1 5\n",
+     0, on_line(1, not_integer)},
     {"amount_twenty_digits", "1\n99999999999999999999\n", 1, on_line(2, not_integer)},
     // The end of input and a failed read name no line.
     {"empty_input", "", 0, input_ended},
