@@ -93,15 +93,39 @@ std::size_t reply_starts(const std::string& line)
     return last == std::string::npos ? last : last + 3;
 }
 
+// Whether the program wrote a screen line that is no question: a message, or a line of the report.
+bool written(const std::string& line)
+{
+    if (line.rfind("Hiba: ", 0) == 0)
+        return true;
+    for (const std::string& form : report_lines({"#", "#", "#", "#"})) {
+        const std::size_t figure = form.find('#');
+        const std::string before = form.substr(0, figure), after = form.substr(figure + 1);
+        if (line.size() > before.size() + after.size() && line.rfind(before, 0) == 0 &&
+            line.compare(line.size() - after.size(), after.size(), after) == 0)
+            return true;
+    }
+    return false;
+}
+
 // A person's keys for a terminal session: what follows the prompts on a line is typed there, then
-// Enter.
+// Enter. Lines the program did not write that come straight after a reply were pasted with it. A
+// line that ends at its prompts got Enter alone where the next line asks again; elsewhere the
+// program ended it.
 std::vector<Step> keys(const std::vector<std::string>& screen)
 {
     std::vector<Step> steps;
     std::string since_reply;
-    for (const std::string& line : screen) {
+    for (std::size_t i = 0; i < screen.size(); i++) {
+        const std::string& line = screen[i];
         const std::size_t reply = reply_starts(line);
-        if (reply == std::string::npos) {
+        if (reply == std::string::npos && !steps.empty() && since_reply.empty() && !written(line)) {
+            steps.back().reply += line + "\r";
+            continue;
+        }
+        const bool asks_next =
+            i + 1 < screen.size() && reply_starts(screen[i + 1]) != std::string::npos;
+        if (reply == std::string::npos || (reply == line.size() && !asks_next)) {
             since_reply += line + "\n";
             continue;
         }
