@@ -34,7 +34,6 @@ struct Olvaso {
 bool ember_valaszol();
 bool sor_var();
 void begepeltet_eldob();
-void kerdes_kepernyon(Olvaso& o);
 void sort_kezd(Olvaso& o);
 int kovetkezo(Olvaso& o);
 int feher_utan(Olvaso& o);
@@ -44,6 +43,7 @@ void sort_zar(Olvaso& o);
 // Each of these ends the run when it cannot go on: the input ended or failed, a wrong reply came
 // from a file or a pipe, or the output failed.
 bool egeszet_olvas(Olvaso& o, std::int32_t& E);
+void kerdes_kepernyon(Olvaso& o);
 bool napok_szama_jo(Olvaso& o, std::int32_t N, std::int32_t MaxN);
 void elutasit(Olvaso& o, const std::string& uzenet);
 void kimenet_ellenoriz();
@@ -179,9 +179,10 @@ void sort_kezd(Olvaso& o)
     o.sor_kerdes_utan = o.sor_kerdes_utan || (o.ember && !(o.elore_gepelt && sor_var()));
 }
 
-// The next character, left in the input. A line typed after the prompt has ended the prompt's
-// line with its Enter as soon as it arrives, unless Ctrl-D handed its characters over without
-// one: then the input ends there, the line stays open, and nothing more is typed.
+// The next character, left in the input. A line typed after the prompt comes with the Enter that
+// ended the prompt's line, unless the input ends in it: Ctrl-D handed its characters over with no
+// Enter, and a second Ctrl-D ended the input. The line is open then until the program ends it,
+// since nothing more is typed.
 int kovetkezo(Olvaso& o)
 {
     const int c = std::cin.peek();
@@ -206,7 +207,8 @@ bool egeszet_olvas(Olvaso& o, std::int32_t& E)
     const bool kiolvasva = elso != EOF && std::cin >> E;
     o.sor_eleje = false;
     if (kiolvasva && szam_vege(o)) {
-        // Ctrl-D handed the number over with no line break, and the next question needs a line.
+        // The input ended right after the number, whose line has no Enter: the next question
+        // gets a line of its own.
         if (o.ember && std::cin.eof())
             sort_zar(o);
         return true;
