@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -444,12 +445,13 @@ std::vector<std::string> lines(const std::string& screen, const std::string& lin
     return all;
 }
 
+// Where TMPDIR says, else /tmp.
 TempFile::TempFile()
 {
-    char name[] = "/tmp/esomennyisegek-XXXXXX";
-    const int fd = mkstemp(name);
+    std::string name = (std::filesystem::temp_directory_path() / "esomennyisegek-XXXXXX").string();
+    const int fd = mkstemp(name.data());
     if (fd < 0)
-        fail("mkstemp");
+        fail(("mkstemp " + name).c_str());
     close(fd);
     path = name;
 }
