@@ -117,8 +117,8 @@ const Session sessions[] = {
      {"Esomennyisegek!", "N=? :0", line(too_few_days), "N=? :-3", line(too_few_days), "N=? :1",
       "A(z) 0. elem? :5"},
      Figures{"5", "5", "0", "1"}},
-    // Replies typed ahead on one line: the prompts run together, and the report has lines of its
-    // own.
+    // Several replies on one line: the prompts after the first run together, and the report has
+    // lines of its own.
     {"all_on_one_line",
      {{"N=? :", "2 10 20\r"}},
      {"Esomennyisegek!", "N=? :2 10 20", "A(z) 0. elem? :A(z) 1. elem? :"},
