@@ -375,15 +375,20 @@ bool Child::keeps_waiting()
 {
     // Long beside the microseconds a program takes to answer, short beside the patience.
     pump([] { return false; }, std::chrono::milliseconds(500));
+    return !ended();
+}
+
+bool Child::ended()
+{
     int status = 0;
-    const pid_t ended = waitpid(pid, &status, WNOHANG);
-    if (ended == 0)
-        return true;
-    if (ended == pid) {
-        pid = -1;
-        seen.status = decode(status);
-    }
-    return false;
+    const pid_t gone = waitpid(pid, &status, WNOHANG);
+    if (gone < 0)
+        fail("waitpid");
+    if (gone == 0)
+        return false;
+    pid = -1;
+    seen.status = decode(status);
+    return true;
 }
 
 Outcome Child::finish()
@@ -394,17 +399,11 @@ Outcome Child::finish()
     pump([this] { return pty < 0 && from_child < 0 && errors < 0; });
 
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    int status = 0;
-    pid_t ended;
-    while ((ended = waitpid(pid, &status, WNOHANG)) == 0) {
+    while (!ended()) {
         if (std::chrono::steady_clock::now() > deadline)
             return seen;  // status stays -1; the destructor stops it
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (ended < 0)
-        fail("waitpid");
-    pid = -1;
-    seen.status = decode(status);
     if (windows_program()) {
         windows_line_ends(seen.out);
         windows_line_ends(seen.err);

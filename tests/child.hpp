@@ -77,6 +77,7 @@ private:
     int typing_to() const;
     void send();
     void receive(int& fd, std::string& into);
+    bool ended();  // reaped, with its status kept, when it has ended
 
     Stdin::Kind input;
     bool on_terminal;
