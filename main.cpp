@@ -20,33 +20,42 @@ void legtobb(std::int32_t N, const std::int32_t* X, std::int32_t& I);
 
 namespace {
 
-// What reading knows of the input and of the screen. The lines of input are counted from 1; the
-// screen's line is the one the last prompt was written on.
+// What reading knows, in both modes: a person at a terminal, or a file or a pipe.
+//
+// A terminal hands a line over at its Enter, or at Ctrl-D without one, having echoed it as it
+// arrived. A line wholly waiting when it begins to be read came before the prompt, whose line then
+// stays open; one that comes later stands after the prompt, and its Enter ends the prompt's line.
+// So the prompt's line shows open (sor_nyitva) until the program ends it, or until a line typed
+// after the prompt is read into, unless the input ends inside that line.
 struct Olvaso {
-    bool ember;                    // a person replies at a terminal
-    std::int64_t sorszam = 1;      // the line of input the reading stands in
-    bool sor_eleje = true;         // no reply has been read on that line yet
-    bool sor_kerdes_utan = false;  // that line was typed after the prompt reached the screen
-    bool elore_gepelt = false;     // a line was waiting when the prompt reached the screen
-    bool kepernyo_nyitva = false;  // the last prompt's line is still open
+    bool ember;  // standard input is a terminal: a person replies, and is asked again; set once
+    // The line of input being read, from 1: one more at each line break read.
+    std::int64_t sorszam = 1;
+    // No reply has been read on that line: true as it begins, false once one is read.
+    bool sor_eleje = true;
+    // That line came after the last prompt. Looked at as the line begins to be read, and false at
+    // each prompt, since a line being read then was echoed above it. Never in a file or a pipe.
+    bool sor_kerdes_utan = false;
+    // The last prompt's line: open when the prompt is written, until the program ends it.
+    bool kerdes_nyitva = false;
 };
 
 bool ember_valaszol();
 bool sor_var();
 void begepeltet_eldob();
-void sort_kezd(Olvaso& o);
-int kovetkezo(Olvaso& o);
+void sor_kezdodik(Olvaso& o);
 int feher_utan(Olvaso& o);
-bool szam_vege(Olvaso& o);
+bool szam_vege();
 bool olvasasi_hiba();
+bool sor_nyitva(const Olvaso& o);
 void sort_zar(Olvaso& o);
 // Each of these ends the run when it cannot go on: the input ended or failed, a wrong reply came
 // from a file or a pipe, or the output failed.
+void kerdez(Olvaso& o, std::ostream& kerdes);
 bool egeszet_olvas(Olvaso& o, std::int32_t& E);
-void kerdes_kepernyon(Olvaso& o);
 bool napok_szama_jo(Olvaso& o, std::int32_t N, std::int32_t MaxN);
 void elutasit(Olvaso& o, const std::string& uzenet);
-void kimenet_ellenoriz();
+void kimenet_ellenoriz(std::ostream& kimenet);
 [[noreturn]] void megall(Olvaso& o, const std::string& uzenet);
 [[noreturn]] void hiba(std::ostream& uzenet);
 
@@ -75,7 +84,7 @@ int main()
     legtobb(N, X, I);
     std::cout << "Legtobb eso esett a(z) " << I + 1 << ". napon." << std::endl;
 
-    kimenet_ellenoriz();
+    kimenet_ellenoriz(std::cout);
     return 0;
 }
 
@@ -86,11 +95,11 @@ void beolvas(std::int32_t& N, std::int32_t* X, std::int32_t MaxN)
 {
     Olvaso o{ember_valaszol()};
     do
-        std::cout << "N=? :";
+        kerdez(o, std::cout << "N=? :");
     while (!egeszet_olvas(o, N) || !napok_szama_jo(o, N, MaxN));
     for (std::int32_t i = 0; i < N; i++)
         do
-            std::cout << "A(z) " << i << ". elem? :";
+            kerdez(o, std::cout << "A(z) " << i << ". elem? :");
         while (!egeszet_olvas(o, X[i]));
     if (o.ember)
         sort_zar(o);
@@ -159,38 +168,22 @@ void begepeltet_eldob()
 #endif
 }
 
-// The prompt just written reaches the screen here. A line already waiting then was typed ahead,
-// and its echo stands above the prompt; so does what is left of the line being read.
-void kerdes_kepernyon(Olvaso& o)
+// Called as kerdez(o, std::cout << "..."): the prompt reaches the screen, and its line is open.
+void kerdez(Olvaso& o, std::ostream& kerdes)
 {
-    o.elore_gepelt = o.ember && sor_var();
-    kimenet_ellenoriz();
-    o.kepernyo_nyitva = true;
+    kimenet_ellenoriz(kerdes);
+    o.kerdes_nyitva = true;
     o.sor_kerdes_utan = false;
     if (o.sor_eleje)
-        sort_kezd(o);
+        sor_kezdodik(o);
 }
 
-// After a line typed after the prompt, so is every later one. Before it, a line was typed ahead
-// while it was waiting when the prompt reached the screen and is waiting still.
-void sort_kezd(Olvaso& o)
+// A line wholly waiting as it begins to be read was typed ahead, or came in the instant since the
+// prompt reached the screen, which no one can tell apart.
+void sor_kezdodik(Olvaso& o)
 {
     o.sor_eleje = true;
-    o.sor_kerdes_utan = o.sor_kerdes_utan || (o.ember && !(o.elore_gepelt && sor_var()));
-}
-
-// The next character, left in the input. A line typed after the prompt comes with the Enter that
-// ended the prompt's line, unless the input ends in it: Ctrl-D handed its characters over with no
-// Enter, and a second Ctrl-D ended the input. The line is open then until the program ends it,
-// since nothing more is typed.
-int kovetkezo(Olvaso& o)
-{
-    const int c = std::cin.peek();
-    if (o.sor_kerdes_utan) {
-        o.kepernyo_nyitva = c == EOF;
-        o.sor_kerdes_utan = c != EOF;
-    }
-    return c;
+    o.sor_kerdes_utan = o.ember && !sor_var();
 }
 
 // False when the question is to be asked again: a wrong reply was turned down, or a person pressed
@@ -198,7 +191,6 @@ int kovetkezo(Olvaso& o)
 // The number must stand alone: plain extraction would take "1.5" as 1 and leave ".5" behind.
 bool egeszet_olvas(Olvaso& o, std::int32_t& E)
 {
-    kerdes_kepernyon(o);
     const int elso = feher_utan(o);
     if (elso == '\n')
         return false;
@@ -206,7 +198,7 @@ bool egeszet_olvas(Olvaso& o, std::int32_t& E)
         megall(o, "Hiba: a bemenet veget ert, mielott minden adat megerkezett.");
     const bool kiolvasva = elso != EOF && std::cin >> E;
     o.sor_eleje = false;
-    if (kiolvasva && szam_vege(o)) {
+    if (kiolvasva && szam_vege()) {
         // The input ended right after the number, whose line has no Enter: the next question
         // gets a line of its own.
         if (o.ember && std::cin.eof())
@@ -221,26 +213,27 @@ bool egeszet_olvas(Olvaso& o, std::int32_t& E)
 
 // Skips white space and tells the first character after it. A line of white space alone that a
 // person typed after the prompt is told as its line break, so that the question is asked again; one
-// typed ahead is white space like any other.
+// typed ahead is white space like any other. A line typed after the prompt whose line break is read
+// here holds nothing else: a reply read on it would have been followed by the next prompt.
 int feher_utan(Olvaso& o)
 {
     int c;
-    while (std::isspace(c = kovetkezo(o))) {
+    while (std::isspace(c = std::cin.peek())) {
         std::cin.get();
         if (c != '\n')
             continue;
         o.sorszam++;
-        if (o.sor_eleje && o.sor_kerdes_utan)
+        if (o.sor_kerdes_utan)
             return c;
-        sort_kezd(o);
+        sor_kezdodik(o);
     }
     return c;
 }
 
 // A number ends at white space, or where the input ends unless a failed read cut it off there.
-bool szam_vege(Olvaso& o)
+bool szam_vege()
 {
-    const int c = kovetkezo(o);
+    const int c = std::cin.peek();
     return c == EOF ? !olvasasi_hiba() : std::isspace(c) != 0;
 }
 
@@ -269,20 +262,26 @@ void elutasit(Olvaso& o, const std::string& uzenet)
         megall(o, "Hiba: a bemenet " + std::to_string(o.sorszam) + ". soraban: " + uzenet);
     std::cin.clear();
     int c;
-    while ((c = kovetkezo(o)) != '\n' && c != EOF)
+    while ((c = std::cin.peek()) != '\n' && c != EOF)
         std::cin.get();
     sort_zar(o);
     std::cerr << "Hiba: " << uzenet << std::endl;
     begepeltet_eldob();
 }
 
-// Once, and only where the line is open: on a screen, where nothing typed after the prompt ended
-// it; in a file or a pipe, after every prompt.
+// By the time a line typed after the prompt is read into, its Enter has ended the prompt's line,
+// unless the input ended inside it: Ctrl-D hands a line over with no Enter.
+bool sor_nyitva(const Olvaso& o)
+{
+    return o.kerdes_nyitva && (!o.sor_kerdes_utan || std::cin.eof());
+}
+
+// Once, and only where the line shows open.
 void sort_zar(Olvaso& o)
 {
-    if (o.kepernyo_nyitva)
+    if (sor_nyitva(o))
         std::cout << std::endl;
-    o.kepernyo_nyitva = false;
+    o.kerdes_nyitva = false;
 }
 
 // A run that stops while reading leaves whole lines.
@@ -294,9 +293,9 @@ void megall(Olvaso& o, const std::string& uzenet)
 
 // Flushed, so that a failed write is seen however the lines were ended, and before a person
 // answers questions that never reached the screen.
-void kimenet_ellenoriz()
+void kimenet_ellenoriz(std::ostream& kimenet)
 {
-    if (!std::cout.flush())
+    if (!kimenet.flush())
         hiba(std::cerr << "Hiba: a kimenet irasa nem sikerult.");
 }
 

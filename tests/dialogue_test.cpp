@@ -142,6 +142,11 @@ const Session sessions[] = {
      {{"N=? :", "1\r"}, {"A(z) 0. elem? :", "6" + ctrl_d + ctrl_d}},
      {"Esomennyisegek!", "N=? :1", "A(z) 0. elem? :6"},
      Figures{"6", "6", "0", "1"}},
+    // The next question, too, gets a line of its own.
+    {"ctrl_d_ends_an_amount_before_the_last",
+     {{"N=? :", "2\r"}, {"A(z) 0. elem? :", "5" + ctrl_d + ctrl_d}},
+     {"Esomennyisegek!", "N=? :2", "A(z) 0. elem? :5", "A(z) 1. elem? :", line(input_ended)},
+     std::nullopt},
     {"ctrl_d_ends_a_lone_sign",
      {{"N=? :", "+" + ctrl_d + ctrl_d}},
      {"Esomennyisegek!", "N=? :+", line(not_integer), "N=? :", line(input_ended)},
