@@ -158,12 +158,23 @@ bool sor_var()
 }
 
 // What was typed and not yet read, whose echo stands above the message, is not taken for the
-// question asked again.
+// question asked again; nor is the rest of a paste that comes in parts, as over a slow link or
+// through rlwrap, much closer together than a person types again after reading the message. So
+// whatever comes until the input has been quiet for a while goes too; a part of a line comes to no
+// poll, so it is flushed once more at the end.
 void begepeltet_eldob()
 {
+    const int csend_ms = 180;
 #ifdef _WIN32
-    FlushConsoleInputBuffer(GetStdHandle(STD_INPUT_HANDLE));
+    const HANDLE bemenet = GetStdHandle(STD_INPUT_HANDLE);
+    do
+        FlushConsoleInputBuffer(bemenet);
+    while (WaitForSingleObject(bemenet, csend_ms) == WAIT_OBJECT_0);
 #else
+    pollfd bemenet{STDIN_FILENO, POLLIN, 0};
+    do
+        tcflush(STDIN_FILENO, TCIFLUSH);
+    while (poll(&bemenet, 1, csend_ms) == 1 && bemenet.revents == POLLIN);
     tcflush(STDIN_FILENO, TCIFLUSH);
 #endif
 }
