@@ -312,6 +312,7 @@ void Child::type(const std::string& text)
 {
     pending += text;
     typed_at = watched().size();
+    typed_when = std::chrono::steady_clock::now();
     const auto enter = text.find('\r');
     const bool paste =
         input == Stdin::terminal && enter != std::string::npos && enter + 1 < text.size();
@@ -329,6 +330,24 @@ void Child::type(const std::string& text)
         fail("letting the program go on");
     if (!echoed)
         throw std::runtime_error("the terminal did not echo: " + text);
+}
+
+// Not held: the program reads each part as it comes.
+void Child::type_in_parts(const std::vector<std::string>& parts, std::chrono::milliseconds gap)
+{
+    for (const std::string& part : parts) {
+        pump([] { return false; }, gap);
+        pending += part;
+        typed_at = watched().size();
+        typed_when = std::chrono::steady_clock::now();
+        pump([this] { return pending.empty() || typing_to() < 0; });
+    }
+}
+
+std::chrono::milliseconds Child::since_typed() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 typed_when);
 }
 
 bool Child::await(std::string ending)
@@ -423,12 +442,18 @@ Outcome run(const std::string& input, Stdin in, const Stdout& out)
 
 void converse(Child& child, const std::vector<Step>& steps, const std::string& enter)
 {
+    bool in_parts = false;
     for (const Step& step : steps) {
         ASSERT_TRUE(child.await(step.prompt))
             << "waited in vain for \"" << step.prompt << "\"; got so far:\n"
             << child.watched();
+        if (in_parts) {
+            EXPECT_LE(child.since_typed(), soon) << "\"" << step.prompt << "\" came back late";
+        }
         ASSERT_TRUE(child.idle()) << "still busy after \"" << step.prompt << "\"";
         child.type(step.reply + enter);
+        child.type_in_parts(step.later, step.gap);
+        in_parts = !step.later.empty();
     }
 }
 

@@ -58,6 +58,10 @@ public:
 
     // Into the pipe or the terminal.
     void type(const std::string& text);
+    // Each part `gap` after the one before, while the program runs, as a paste that comes in parts.
+    void type_in_parts(const std::vector<std::string>& parts, std::chrono::milliseconds gap);
+    // Since the last typing.
+    std::chrono::milliseconds since_typed() const;
     // Until the watched output ends with `ending` since the last typing; a \n in it stands for the
     // line break as the screen shows it or a Windows program writes it.
     bool await(std::string ending);
@@ -90,6 +94,7 @@ private:
     std::string file_seen;
     std::string pending;
     std::string::size_type typed_at = 0;  // where the watched output stood when text was typed
+    std::chrono::steady_clock::time_point typed_when;
     Outcome seen;
 };
 
@@ -97,14 +102,20 @@ private:
 // input.
 Outcome run(const std::string& input, Stdin in = {}, const Stdout& out = {});
 
-// One question and its answer: `reply` is typed once the output ends with `prompt`.
+// One question and its answer: `reply` is typed once the output ends with `prompt`, then each of
+// `later`, `gap` after the one before.
 struct Step {
     std::string prompt;
     std::string reply;
+    std::vector<std::string> later = {};
+    std::chrono::milliseconds gap{0};
 };
 
+// How soon a question asked again comes back once the rest of a paste has arrived.
+constexpr std::chrono::milliseconds soon{250};
+
 // Gives each reply once its prompt is there and the program waits for it; a prompt that does not
-// come fails the test.
+// come, or that comes later than `soon` after the last part of a paste, fails the test.
 void converse(Child& child, const std::vector<Step>& steps, const std::string& enter = "");
 
 // The lines of a screen, split at `line_break`; the last one is what follows the last break.

@@ -2,6 +2,7 @@
 #include "messages.hpp"
 #include "output.hpp"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -247,6 +248,67 @@ const Session pastes[] = {
      std::nullopt},
 };
 
+// Each key a part of its own.
+std::vector<std::string> one_at_a_time(const std::string& keys)
+{
+    std::vector<std::string> parts;
+    for (const char key : keys)
+        parts.emplace_back(1, key);
+    return parts;
+}
+
+using std::chrono::milliseconds;
+
+// 3, 10, x and 20 pasted as they arrive in parts, over a slow link or through rlwrap, and then 15
+// and 20 typed: what arrives until the input has been quiet after the message is dropped too, and
+// its echo stands after the message.
+const Session parts[] = {
+    {"cut_between_lines",
+     {{"N=? :", "3\r10\rx\r", {"20\r"}, milliseconds(50)},
+      {"A(z) 1. elem? :", "15\r"},
+      {"A(z) 2. elem? :", "20\r"}},
+     {"Esomennyisegek!", "N=? :3", "10", "x", "A(z) 0. elem? :A(z) 1. elem? :", line(not_integer),
+      "20", "A(z) 1. elem? :15", "A(z) 2. elem? :20"},
+     Figures{"45", "15", "0", "3"}},
+    {"cut_inside_a_number",
+     {{"N=? :", "3\r10\rx\r2", {"0\r"}, milliseconds(50)},
+      {"A(z) 1. elem? :", "15\r"},
+      {"A(z) 2. elem? :", "20\r"}},
+     {"Esomennyisegek!", "N=? :3", "10", "x", "2A(z) 0. elem? :A(z) 1. elem? :", line(not_integer),
+      "0", "A(z) 1. elem? :15", "A(z) 2. elem? :20"},
+     Figures{"45", "15", "0", "3"}},
+    {"a_key_at_a_time",
+     {{"N=? :", "", one_at_a_time("3\r10\rx\r20\r"), milliseconds(30)},
+      {"A(z) 1. elem? :", "15\r"},
+      {"A(z) 2. elem? :", "20\r"}},
+     {"Esomennyisegek!", "N=? :3", "A(z) 0. elem? :10", "A(z) 1. elem? :x", line(not_integer), "20",
+      "A(z) 1. elem? :15", "A(z) 2. elem? :20"},
+     Figures{"45", "15", "0", "3"}},
+    // As far apart as the parts of one paste may come.
+    {"a_line_at_a_time",
+     {{"N=? :", "3\r", {"10\r", "x\r", "20\r"}, milliseconds(120)},
+      {"A(z) 1. elem? :", "15\r"},
+      {"A(z) 2. elem? :", "20\r"}},
+     {"Esomennyisegek!", "N=? :3", "A(z) 0. elem? :10", "A(z) 1. elem? :x", line(not_integer), "20",
+      "A(z) 1. elem? :15", "A(z) 2. elem? :20"},
+     Figures{"45", "15", "0", "3"}},
+    // A line comes to the program only with its Enter: without one it goes too, whenever it came.
+    {"last_part_without_its_enter",
+     {{"N=? :", "3\r10\rx\r", {"20"}, milliseconds(50)},
+      {"A(z) 1. elem? :", "15\r"},
+      {"A(z) 2. elem? :", "20\r"}},
+     {"Esomennyisegek!", "N=? :3", "10", "x", "A(z) 0. elem? :A(z) 1. elem? :", line(not_integer),
+      "20A(z) 1. elem? :15", "A(z) 2. elem? :20"},
+     Figures{"45", "15", "0", "3"}},
+    {"whole_paste_without_its_last_enter",
+     {{"N=? :", "3\r10\rx\r20"},
+      {not_integer + "A(z) 1. elem? :", "15\r"},
+      {"A(z) 2. elem? :", "20\r"}},
+     {"Esomennyisegek!", "N=? :3", "10", "x", "20A(z) 0. elem? :A(z) 1. elem? :", line(not_integer),
+      "A(z) 1. elem? :15", "A(z) 2. elem? :20"},
+     Figures{"45", "15", "0", "3"}},
+};
+
 class Sessions : public testing::TestWithParam<Session> {};
 
 TEST_P(Sessions, TerminalScreen)
@@ -267,6 +329,8 @@ TEST_P(Sessions, TerminalScreen)
 INSTANTIATE_TEST_SUITE_P(Person, Sessions, testing::ValuesIn(sessions),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(TypedAhead, Sessions, testing::ValuesIn(pastes),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PasteInParts, Sessions, testing::ValuesIn(parts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Whether a wrong reply is asked again depends on standard input alone, wherever the output goes.
