@@ -26,7 +26,8 @@ namespace {
 // arrived. A line wholly waiting when it begins to be read came before the prompt, whose line then
 // stays open; one that comes later stands after the prompt, and its Enter ends the prompt's line.
 // So the prompt's line shows open (sor_nyitva) until the program ends it, or until a line typed
-// after the prompt is read into, unless the input ends inside that line.
+// after the prompt is read into, unless the input ends inside that line. A file or a pipe echoes
+// nothing: there the prompt's line is open until the program ends it.
 struct Olvaso {
     bool ember;  // standard input is a terminal: a person replies, and is asked again; set once
     // The line of input being read, from 1: one more at each line break read.
