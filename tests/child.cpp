@@ -308,11 +308,23 @@ template <typename Done> bool Child::pump(Done done, std::chrono::milliseconds m
     return true;
 }
 
-void Child::type(const std::string& text)
+// Bytes keep moving, and the output is read, while the test waits.
+void Child::pump_for(std::chrono::milliseconds most)
+{
+    pump([] { return false; }, most);
+}
+
+// Sent before it returns; the output awaited and the time since typing count from here.
+void Child::type_now(const std::string& text)
 {
     pending += text;
     typed_at = watched().size();
     typed_when = std::chrono::steady_clock::now();
+    pump([this] { return pending.empty() || typing_to() < 0; });
+}
+
+void Child::type(const std::string& text)
+{
     const auto enter = text.find('\r');
     const bool paste =
         input == Stdin::terminal && enter != std::string::npos && enter + 1 < text.size();
@@ -322,7 +334,7 @@ void Child::type(const std::string& text)
     if (paste && (kill(-pid, SIGSTOP) < 0 ||
                   waitid(P_PID, static_cast<id_t>(pid), &held, WSTOPPED | WEXITED | WNOWAIT) < 0))
         fail("holding the program");
-    pump([this] { return pending.empty() || typing_to() < 0; });
+    type_now(text);
     if (!paste)
         return;
     const bool echoed = await(echo_of(text));
@@ -336,11 +348,8 @@ void Child::type(const std::string& text)
 void Child::type_in_parts(const std::vector<std::string>& parts, std::chrono::milliseconds gap)
 {
     for (const std::string& part : parts) {
-        pump([] { return false; }, gap);
-        pending += part;
-        typed_at = watched().size();
-        typed_when = std::chrono::steady_clock::now();
-        pump([this] { return pending.empty() || typing_to() < 0; });
+        pump_for(gap);
+        type_now(part);
     }
 }
 
@@ -368,7 +377,7 @@ bool Child::await(std::string ending)
             return true;
         if (std::chrono::steady_clock::now() > deadline)
             return false;
-        pump([] { return false; }, std::chrono::milliseconds(10));
+        pump_for(std::chrono::milliseconds(10));
     }
 }
 
@@ -393,7 +402,7 @@ bool Child::idle()
 bool Child::keeps_waiting()
 {
     // Long beside the microseconds a program takes to answer, short beside the patience.
-    pump([] { return false; }, std::chrono::milliseconds(500));
+    pump_for(std::chrono::milliseconds(500));
     return !ended();
 }
 

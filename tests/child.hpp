@@ -77,6 +77,8 @@ public:
 
 private:
     template <typename Done> bool pump(Done done, std::chrono::milliseconds most = patience);
+    void pump_for(std::chrono::milliseconds most);
+    void type_now(const std::string& text);
     void start(int child_in, const Stdout& out);
     int typing_to() const;
     void send();
