@@ -6,8 +6,10 @@
 #include <string>
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
+#include <vector>
 #include <windows.h>
 #else
+#include <cerrno>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -23,19 +25,23 @@ namespace {
 // What reading knows, in both modes: a person at a terminal, or a file or a pipe.
 //
 // A terminal hands a line over at its Enter, or at Ctrl-D without one, having echoed it as it
-// arrived. A line wholly waiting when it begins to be read came before the prompt, whose line then
-// stays open; one that comes later stands after the prompt, and its Enter ends the prompt's line.
+// arrived, and one read takes one line: as a line begins to be read, nothing of the next one is in
+// stdio's buffer, so the terminal tells whether it waits there. A line wholly waiting when it
+// begins to be read came before the prompt, whose line then stays open; one that comes later
+// stands after the prompt, and its Enter ends the prompt's line.
 // So the prompt's line shows open (sor_nyitva) until the program ends it, or until a line typed
 // after the prompt is read into, unless the input ends inside that line. A file or a pipe echoes
 // nothing: there the prompt's line is open until the program ends it.
 struct Olvaso {
-    bool ember;  // standard input is a terminal: a person replies, and is asked again; set once
+    const bool ember;  // standard input is a terminal: a person replies, and is asked again
     // The line of input being read, from 1: one more at each line break read.
     std::int64_t sorszam = 1;
-    // No reply has been read on that line: true as it begins, false once one is read.
+    // Nothing has been read on that line but white space: true as it begins, false once a reply
+    // on it has been read, taken or refused.
     bool sor_eleje = true;
-    // That line came after the last prompt. Looked at as the line begins to be read, and false at
-    // each prompt, since a line being read then was echoed above it. Never in a file or a pipe.
+    // That line came after the last prompt. Looked at as the line begins to be read: at its prompt
+    // when nothing is read on it yet, else after the line break before it. Never in a file or a
+    // pipe.
     bool sor_kerdes_utan = false;
     // The last prompt's line: open when the prompt is written, until the program ends it.
     bool kerdes_nyitva = false;
@@ -43,8 +49,8 @@ struct Olvaso {
 
 bool ember_valaszol();
 bool sor_var();
-void begepeltet_eldob();
-void sor_kezdodik(Olvaso& o);
+bool begepeltet_eldob();
+bool kerdes_utan_jon(const Olvaso& o);
 int feher_utan(Olvaso& o);
 bool szam_vege();
 bool olvasasi_hiba();
@@ -90,8 +96,8 @@ int main()
 }
 
 // A wrong reply is asked again of a person; from a file or a pipe, and at the end of input, it
-// ends the run. A person's report stands on lines of its own; from a file or a pipe it follows
-// the last prompt, as the prompts follow each other.
+// ends the run. At a terminal the report begins a line of its own on the screen, wherever standard
+// output goes; from a file or a pipe it follows the last prompt, as the prompts follow each other.
 void beolvas(std::int32_t& N, std::int32_t* X, std::int32_t MaxN)
 {
     Olvaso o{ember_valaszol()};
@@ -134,7 +140,7 @@ namespace {
 
 // A person at a terminal sees a wrong reply turned down and simply types it again. In a file or a
 // pipe the next number would be taken as the answer and shift every later day, so a script stops.
-// A Windows console is no mere character device: NUL is one too.
+// On Windows a console is asked for by name: the NUL device is a character device too.
 bool ember_valaszol()
 {
 #ifdef _WIN32
@@ -146,8 +152,9 @@ bool ember_valaszol()
 }
 
 // Whether a whole line waits to be read: a terminal's line mode hands none over before its Enter.
-// A Windows console echoes what is typed ahead only as it is read, after the prompt, so there no
-// line counts as typed ahead.
+// A line waiting as it begins to be read was typed ahead, or came in the instant since the prompt
+// reached the screen, which no one can tell apart. A Windows console echoes what is typed ahead
+// only as it is read, after the prompt, so there no line counts as typed ahead.
 bool sor_var()
 {
 #ifdef _WIN32
@@ -158,45 +165,65 @@ bool sor_var()
 #endif
 }
 
-// What was typed and not yet read, whose echo stands above the message, is not taken for the
-// question asked again; nor is the rest of a paste that comes in parts, as over a slow link or
-// through rlwrap, much closer together than a person types again after reading the message. So
-// whatever comes until the input has been quiet for a while goes too; a part of a line comes to no
-// poll, so it is flushed once more at the end.
-void begepeltet_eldob()
+// After a wrong reply at a terminal. What was typed before the message came with the wrong reply,
+// as the rest of a paste: the message is out within a millisecond of the Enter, and a person's
+// next key comes tens of milliseconds later. It goes whole, the start of a line too. After that
+// only whole lines go, each ended until half a second has passed without one: the rest of a paste
+// that comes in parts, or a person typing on without reading. Half a second is longer than the
+// parts of a paste lie apart and shorter than anyone takes to read the message. A line still being
+// typed then is kept, to answer the question asked again, so no reply is ever a part of a line.
+// False when the input ended meanwhile.
+bool begepeltet_eldob()
 {
-    const int csend_ms = 180;
+    const int csend_ms = 500;
 #ifdef _WIN32
+    // Each key is an event of its own, read from the console only as a line is read, so quiet
+    // means no key, and the keys since the last Enter go back for that line.
     const HANDLE bemenet = GetStdHandle(STD_INPUT_HANDLE);
-    do
-        FlushConsoleInputBuffer(bemenet);
-    while (WaitForSingleObject(bemenet, csend_ms) == WAIT_OBJECT_0);
+    FlushConsoleInputBuffer(bemenet);
+    std::vector<INPUT_RECORD> sor;
+    INPUT_RECORD esemeny;
+    DWORD db;
+    while (WaitForSingleObject(bemenet, csend_ms) == WAIT_OBJECT_0 &&
+           ReadConsoleInputA(bemenet, &esemeny, 1, &db) && db == 1) {
+        sor.push_back(esemeny);
+        const KEY_EVENT_RECORD& billentyu = esemeny.Event.KeyEvent;
+        if (esemeny.EventType == KEY_EVENT && billentyu.bKeyDown &&
+            billentyu.uChar.AsciiChar == '\r')
+            sor.clear();
+    }
+    if (!sor.empty())
+        WriteConsoleInputA(bemenet, sor.data(), static_cast<DWORD>(sor.size()), &db);
+    return true;
 #else
-    pollfd bemenet{STDIN_FILENO, POLLIN, 0};
-    do
-        tcflush(STDIN_FILENO, TCIFLUSH);
-    while (poll(&bemenet, 1, csend_ms) == 1 && bemenet.revents == POLLIN);
+    // A line comes to poll only at its Enter, and a read takes no more than that line: the line
+    // still being typed stays with the terminal. A read of nothing is the end of input, a Ctrl-D or
+    // a hangup; a failed one is left for the reader to meet.
     tcflush(STDIN_FILENO, TCIFLUSH);
+    pollfd bemenet{STDIN_FILENO, POLLIN, 0};
+    char sor[512];
+    while (poll(&bemenet, 1, csend_ms) == 1) {
+        const ssize_t olvasott = read(STDIN_FILENO, sor, sizeof sor);
+        if (olvasott == 0)
+            return false;
+        if (olvasott < 0 && errno != EINTR)
+            break;
+    }
+    return true;
 #endif
 }
 
-// Called as kerdez(o, std::cout << "..."): the prompt reaches the screen, and its line is open.
+// Called as kerdez(o, std::cout << "..."): the prompt reaches the screen, and its line is open. A
+// line already read into was echoed above the prompt.
 void kerdez(Olvaso& o, std::ostream& kerdes)
 {
     kimenet_ellenoriz(kerdes);
     o.kerdes_nyitva = true;
-    o.sor_kerdes_utan = false;
-    if (o.sor_eleje)
-        sor_kezdodik(o);
+    o.sor_kerdes_utan = o.sor_eleje && kerdes_utan_jon(o);
 }
 
-// A line wholly waiting as it begins to be read was typed ahead, or came in the instant since the
-// prompt reached the screen, which no one can tell apart.
-void sor_kezdodik(Olvaso& o)
-{
-    o.sor_eleje = true;
-    o.sor_kerdes_utan = o.ember && !sor_var();
-}
+// Of the line that begins to be read now, whether it comes after the prompt.
+bool kerdes_utan_jon(const Olvaso& o) { return o.ember && !sor_var(); }
 
 // False when the question is to be asked again: a wrong reply was turned down, or a person pressed
 // Enter on a line of white space alone.
@@ -237,7 +264,8 @@ int feher_utan(Olvaso& o)
         o.sorszam++;
         if (o.sor_kerdes_utan)
             return c;
-        sor_kezdodik(o);
+        o.sor_eleje = true;
+        o.sor_kerdes_utan = kerdes_utan_jon(o);
     }
     return c;
 }
@@ -278,7 +306,9 @@ void elutasit(Olvaso& o, const std::string& uzenet)
         std::cin.get();
     sort_zar(o);
     std::cerr << "Hiba: " << uzenet << std::endl;
-    begepeltet_eldob();
+    // The question asked again meets the end of input, as at its own prompt.
+    if (!begepeltet_eldob())
+        std::cin.setstate(std::ios::eofbit);
 }
 
 // By the time a line typed after the prompt is read into, its Enter has ended the prompt's line,
