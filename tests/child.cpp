@@ -1,5 +1,6 @@
 #include "child.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -97,7 +98,7 @@ constexpr int shut = -2;
 
 // In the child, between fork and exec: standard input, output and error where the test wants them.
 [[noreturn]] void exec_program(const std::vector<char*>& argv, const int (&streams)[3],
-                               long long limit)
+                               long long limit, bool hangup_ignored)
 {
     for (int target = 0; target < 3; target++) {
         if (streams[target] == shut)
@@ -110,6 +111,8 @@ constexpr int shut = -2;
         (setrlimit(RLIMIT_FSIZE, &file_size) < 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR))
         _exit(127);
     if (signal(SIGPIPE, SIG_DFL) == SIG_ERR)  // ignored by the tests, but not to be inherited
+        _exit(127);
+    if (hangup_ignored && signal(SIGHUP, SIG_IGN) == SIG_ERR)
         _exit(127);
     execvp(argv[0], argv.data());
     _exit(127);
@@ -175,12 +178,12 @@ Child::Child(const Stdin& in, const Stdout& out)
         child_in = shut;
     else if (input == Stdin::terminal)
         child_in = kept;
-    start(child_in, out);
+    start(child_in, out, in.hangup_ignored);
     if (child_in >= 0)
         close(child_in);
 }
 
-void Child::start(int child_in, const Stdout& out)
+void Child::start(int child_in, const Stdout& out, bool hangup_ignored)
 {
     int pipe_out[2] = {-1, -1}, pipe_err[2] = {-1, -1};
     int child_out = kept;
@@ -205,7 +208,8 @@ void Child::start(int child_in, const Stdout& out)
         // forkpty's child leads a session of its own; the other one gets a group of its own.
         if (!on_terminal && setpgid(0, 0) < 0)
             _exit(127);
-        exec_program(argv, {child_in, child_out, on_terminal ? kept : pipe_err[1]}, out.limit);
+        exec_program(argv, {child_in, child_out, on_terminal ? kept : pipe_err[1]}, out.limit,
+                     hangup_ignored);
     }
     if (!on_terminal)
         setpgid(pid, pid);  // also here, so that a kill of the group never misses it
@@ -345,13 +349,17 @@ void Child::type(const std::string& text)
 }
 
 // Not held: the program reads each part as it comes.
-void Child::type_in_parts(const std::vector<std::string>& parts, std::chrono::milliseconds gap)
+void Child::type_in_parts(const std::vector<std::string>& parts, std::chrono::milliseconds first,
+                          std::chrono::milliseconds gap)
 {
-    for (const std::string& part : parts) {
-        pump_for(gap);
-        type_now(part);
+    for (std::size_t i = 0; i < parts.size(); i++) {
+        const auto wait = (i == 0 ? first : gap) - since_typed();
+        pump_for(std::max(wait, std::chrono::milliseconds(0)));
+        type_now(parts[i]);
     }
 }
+
+void Child::hang_up() { close_fd(pty); }
 
 std::chrono::milliseconds Child::since_typed() const
 {
@@ -461,7 +469,7 @@ void converse(Child& child, const std::vector<Step>& steps, const std::string& e
         }
         ASSERT_TRUE(child.idle()) << "still busy after \"" << step.prompt << "\"";
         child.type(step.reply + enter);
-        child.type_in_parts(step.later, step.gap);
+        child.type_in_parts(step.later, step.first.value_or(step.gap), step.gap);
         in_parts = !step.later.empty();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <utility>
@@ -23,6 +24,7 @@ struct Stdin {
     Kind kind;
     std::string path;
     std::string held;
+    bool hangup_ignored = false;  // SIGHUP ignored, as under nohup
 };
 
 // Where the program's standard output goes. Standard error goes to the terminal whenever one is
@@ -58,8 +60,12 @@ public:
 
     // Into the pipe or the terminal.
     void type(const std::string& text);
-    // Each part `gap` after the one before, while the program runs, as a paste that comes in parts.
-    void type_in_parts(const std::vector<std::string>& parts, std::chrono::milliseconds gap);
+    // Each part `gap` after the one before, the first `first` after the last typing, while the
+    // program runs, as a paste that comes in parts or a person typing on.
+    void type_in_parts(const std::vector<std::string>& parts, std::chrono::milliseconds first,
+                       std::chrono::milliseconds gap);
+    // The terminal closed, as when its window is.
+    void hang_up();
     // Since the last typing.
     std::chrono::milliseconds since_typed() const;
     // Until the watched output ends with `ending` since the last typing; a \n in it stands for the
@@ -79,7 +85,7 @@ private:
     template <typename Done> bool pump(Done done, std::chrono::milliseconds most = patience);
     void pump_for(std::chrono::milliseconds most);
     void type_now(const std::string& text);
-    void start(int child_in, const Stdout& out);
+    void start(int child_in, const Stdout& out, bool hangup_ignored);
     int typing_to() const;
     void send();
     void receive(int& fd, std::string& into);
@@ -105,16 +111,20 @@ private:
 Outcome run(const std::string& input, Stdin in = {}, const Stdout& out = {});
 
 // One question and its answer: `reply` is typed once the output ends with `prompt`, then each of
-// `later`, `gap` after the one before.
+// `later`, `gap` after the one before; the first of them `first` after the reply when that is
+// given, else `gap`.
 struct Step {
     std::string prompt;
     std::string reply;
     std::vector<std::string> later = {};
     std::chrono::milliseconds gap{0};
+    std::optional<std::chrono::milliseconds> first = std::nullopt;
 };
 
-// How soon a question asked again comes back once the rest of a paste has arrived.
-constexpr std::chrono::milliseconds soon{250};
+// After a wrong reply at a terminal, how long the lines that keep coming are dropped once the last
+// of them ended, and how soon the question asked again is back after that.
+constexpr std::chrono::milliseconds quiet{500};
+constexpr std::chrono::milliseconds soon{700};
 
 // Gives each reply once its prompt is there and the program waits for it; a prompt that does not
 // come, or that comes later than `soon` after the last part of a paste, fails the test.

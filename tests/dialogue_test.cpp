@@ -137,6 +137,11 @@ const Session sessions[] = {
      {{"N=? :", "x\r"}, {not_integer + "N=? :", ctrl_d}},
      {"Esomennyisegek!", "N=? :x", line(not_integer), "N=? :", line(input_ended)},
      std::nullopt},
+    // Read while the lines that follow a wrong reply are dropped, it still ends the input.
+    {"ctrl_d_before_the_question_is_back",
+     {{"N=? :", "x\r", {ctrl_d}, std::chrono::milliseconds(50)}},
+     {"Esomennyisegek!", "N=? :x", line(not_integer), "N=? :", line(input_ended)},
+     std::nullopt},
     // Ctrl-D after typed characters hands them over with no line break: the screen's line is
     // still open, and is ended before the report or the message.
     {"ctrl_d_ends_the_last_amount",
@@ -260,8 +265,8 @@ std::vector<std::string> one_at_a_time(const std::string& keys)
 using std::chrono::milliseconds;
 
 // 3, 10, x and 20 pasted as they arrive in parts, over a slow link or through rlwrap, and then 15
-// and 20 typed: what arrives until the input has been quiet after the message is dropped too, and
-// its echo stands after the message.
+// and 20 typed: the lines that end until none has for a while after the message are dropped too,
+// and their echo stands after the message.
 const Session parts[] = {
     {"cut_between_lines",
      {{"N=? :", "3\r10\rx\r", {"20\r"}, milliseconds(50)},
@@ -292,14 +297,16 @@ const Session parts[] = {
      {"Esomennyisegek!", "N=? :3", "A(z) 0. elem? :10", "A(z) 1. elem? :x", line(not_integer), "20",
       "A(z) 1. elem? :15", "A(z) 2. elem? :20"},
      Figures{"45", "15", "0", "3"}},
-    // A line comes to the program only with its Enter: without one it goes too, whenever it came.
+    // After the message a part without its Enter is a line still being typed: it is kept whole,
+    // and what is typed next joins it.
     {"last_part_without_its_enter",
      {{"N=? :", "3\r10\rx\r", {"20"}, milliseconds(50)},
       {"A(z) 1. elem? :", "15\r"},
       {"A(z) 2. elem? :", "20\r"}},
      {"Esomennyisegek!", "N=? :3", "10", "x", "A(z) 0. elem? :A(z) 1. elem? :", line(not_integer),
       "20A(z) 1. elem? :15", "A(z) 2. elem? :20"},
-     Figures{"45", "15", "0", "3"}},
+     Figures{"2045", "681.667", "1", "2"}},
+    // Typed before the message, it came with the wrong reply and goes.
     {"whole_paste_without_its_last_enter",
      {{"N=? :", "3\r10\rx\r20"},
       {not_integer + "A(z) 1. elem? :", "15\r"},
@@ -307,6 +314,27 @@ const Session parts[] = {
      {"Esomennyisegek!", "N=? :3", "10", "x", "20A(z) 0. elem? :A(z) 1. elem? :", line(not_integer),
       "A(z) 1. elem? :15", "A(z) 2. elem? :20"},
      Figures{"45", "15", "0", "3"}},
+};
+
+// A person who types on without reading the message, or a key at a time over a slow link: the
+// lines ended after the message are dropped whole, and the person's replies once the question is
+// back are taken.
+const Session typing_on[] = {
+    {"slow_link_50ms_a_key",
+     {{"N=? :", "", one_at_a_time("2\rx\r123456\r"), milliseconds(50)},
+      {"A(z) 0. elem? :", "7\r"},
+      {"A(z) 1. elem? :", "8\r"}},
+     {"Esomennyisegek!", "N=? :2", "A(z) 0. elem? :x", line(not_integer), "123456",
+      "A(z) 0. elem? :7", "A(z) 1. elem? :8"},
+     Figures{"15", "7.5", "0", "2"}},
+    // The person's last 20 answers day 3: nothing is left over for the shell.
+    {"typing_on_120ms_a_key",
+     {{"N=? :", "", one_at_a_time("3\r10\r6o\r20\r"), milliseconds(120)},
+      {"A(z) 1. elem? :", "60\r"},
+      {"A(z) 2. elem? :", "20\r"}},
+     {"Esomennyisegek!", "N=? :3", "A(z) 0. elem? :10", "A(z) 1. elem? :6o", line(not_integer),
+      "20", "A(z) 1. elem? :60", "A(z) 2. elem? :20"},
+     Figures{"90", "30", "1", "2"}},
 };
 
 class Sessions : public testing::TestWithParam<Session> {};
@@ -332,6 +360,74 @@ INSTANTIATE_TEST_SUITE_P(TypedAhead, Sessions, testing::ValuesIn(pastes),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(PasteInParts, Sessions, testing::ValuesIn(parts),
                          [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TypingOn, Sessions, testing::ValuesIn(typing_on),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A wrong reply retyped at once, without waiting for the question: a key every `per_key`, the
+// first `first_key` after the wrong reply's Enter.
+struct Retype {
+    const char* name;
+    milliseconds per_key;
+    milliseconds first_key;
+};
+
+std::ostream& operator<<(std::ostream& os, const Retype& r) { return os << r.name; }
+
+const Retype retypes[] = {
+    {"80ms_a_key_from_50ms", milliseconds(80), milliseconds(50)},
+    {"80ms_a_key_from_150ms", milliseconds(80), milliseconds(150)},
+    {"80ms_a_key_from_300ms", milliseconds(80), milliseconds(300)},
+    {"150ms_a_key_from_50ms", milliseconds(150), milliseconds(50)},
+    {"150ms_a_key_from_150ms", milliseconds(150), milliseconds(150)},
+    {"150ms_a_key_from_300ms", milliseconds(150), milliseconds(300)},
+};
+
+class TerminalRetype : public testing::TestWithParam<Retype> {};
+
+// The retyped line ends before the question is back and goes whole, echoed below the message, and
+// the person answers the question asked again; or it is still being typed then and answers it
+// whole, its echo before the question. Never a part of it, as a 6 or a 0, and with every first key
+// within the quiet after the message the question is not back before it.
+TEST_P(TerminalRetype, TheValueIsTheWholeLine)
+{
+    const Retype& r = GetParam();
+    Child child(terminal, on_screen);
+    ASSERT_NO_FATAL_FAILURE(
+        converse(child, {{"N=? :", "1\r"},
+                         {"A(z) 0. elem? :", "6o\r", {"6", "0", "\r"}, r.per_key, r.first_key}}));
+    std::vector<std::string> shown = {"Esomennyisegek!", "N=? :1", "A(z) 0. elem? :6o",
+                                      line(not_integer)};
+    if (child.await(amount_prompt(0))) {
+        EXPECT_LE(child.since_typed(), soon) << "the question came back late";
+        ASSERT_TRUE(child.idle());
+        child.type("60\r");
+        shown.insert(shown.end(), {"60", amount_prompt(0) + "60"});
+    } else {
+        shown.push_back("60" + amount_prompt(0));
+    }
+    const Outcome got = child.finish();
+    EXPECT_EQ(lines(got.screen), screen_of(shown, Figures{"60", "60", "1", "1"}));
+    EXPECT_EQ(got.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Person, TerminalRetype, testing::ValuesIn(retypes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Under nohup a closed terminal leaves the program running: one that hangs up while the lines
+// after a wrong reply are dropped ends the run at once, as nobody is there to answer.
+TEST(TerminalHangup, WhileLinesAreDroppedEndsTheRun)
+{
+    Stdin ignoring = terminal;
+    ignoring.hangup_ignored = true;
+    Child child(ignoring, on_screen);
+    ASSERT_NO_FATAL_FAILURE(converse(child, {{"N=? :", "x\r"}}));
+    ASSERT_TRUE(child.await(not_integer));
+    child.hang_up();
+    const auto hung_up = std::chrono::steady_clock::now();
+    const Outcome got = child.finish();
+    EXPECT_EQ(got.status, 1);
+    EXPECT_LE(std::chrono::steady_clock::now() - hung_up, quiet) << "it did not end at once";
+}
 
 // Whether a wrong reply is asked again depends on standard input alone, wherever the output goes.
 class TerminalRedirected : public testing::Test {
