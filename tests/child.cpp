@@ -13,10 +13,12 @@
 #include <iterator>
 #include <poll.h>
 #include <pty.h>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -127,6 +129,27 @@ int decode(int status)
     return -1;
 }
 
+// Wine's console draws with escape sequences: the cursor hidden and shown around each piece, a
+// blank as an erase to the end of the line and a step to the right, and each line break as
+// \r\r\n. Taken out, its screen reads as a terminal's; any other sequence is left in, for the test
+// to show.
+std::string undrawn(const std::string& drawn)
+{
+    static const std::regex drawing("\x1b\\[(\\?25[lh]|K|([0-9]*)C)|\r\r\n");
+    std::string shown;
+    auto from = drawn.cbegin();
+    for (std::sregex_iterator it(drawn.begin(), drawn.end(), drawing), end; it != end; ++it) {
+        const std::smatch& found = *it;
+        shown.append(from, found[0].first);
+        if (found[0] == "\r\r\n")
+            shown += "\r\n";
+        else if (found[2].matched)
+            shown.append(found[2].length() ? std::stoul(found[2]) : 1, ' ');
+        from = found[0].second;
+    }
+    return shown.append(from, drawn.cend());
+}
+
 // What the terminal shows of typed keys: Enter as a line break, Ctrl-D as nothing.
 std::string echo_of(const std::string& keys)
 {
@@ -157,6 +180,7 @@ std::string as_written(const std::string& text) { return windows_program() ? crl
 
 Child::Child(const Stdin& in, const Stdout& out)
     : input(in.kind), on_terminal(in.kind == Stdin::terminal || out.kind == Stdout::terminal),
+      on_console(on_terminal && windows_program()),
       output_file(out.kind == Stdout::file ? out.path : "")
 {
     int pipe_in[2] = {-1, -1};
@@ -241,6 +265,8 @@ const std::string& Child::watched() const
 {
     if (!output_file.empty())
         return file_seen;
+    if (on_console)
+        return console_screen;
     return on_terminal ? seen.screen : seen.out;
 }
 
@@ -301,9 +327,11 @@ template <typename Done> bool Child::pump(Done done, std::chrono::milliseconds m
                 continue;
             if (fds[i].fd == typing_to() && (got & POLLOUT || fds[i].fd == to_child))
                 send();
-            if (fds[i].fd == pty && got & ~POLLOUT)
+            if (fds[i].fd == pty && got & ~POLLOUT) {
                 receive(pty, seen.screen);
-            else if (fds[i].fd == from_child)
+                if (on_console)
+                    console_screen = undrawn(seen.screen);
+            } else if (fds[i].fd == from_child)
                 receive(from_child, seen.out);
             else if (fds[i].fd == errors)
                 receive(errors, seen.err);
@@ -393,6 +421,15 @@ bool Child::idle()
 {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
+        // Wine's console takes the terminal out of line mode when the program first reads: keys
+        // typed before that would be echoed by the terminal, not by the console.
+        termios modes{};
+        if (on_console && pty >= 0 && tcgetattr(pty, &modes) == 0 && modes.c_lflag & ICANON) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            pump_for(std::chrono::milliseconds(1));
+            continue;
+        }
         // The state follows the name, which may hold a ')' of its own: R runs, D waits on a disk.
         const std::string stat = contents_of("/proc/" + std::to_string(pid) + "/stat");
         const auto name_ends = stat.rfind(") ");
@@ -444,6 +481,8 @@ Outcome Child::finish()
         windows_line_ends(seen.out);
         windows_line_ends(seen.err);
     }
+    if (on_console)
+        seen.screen = console_screen;
     return seen;
 }
 

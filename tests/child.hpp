@@ -43,7 +43,8 @@ struct Stdout {
 struct Outcome {
     std::string out;     // standard output, when it is a pipe
     std::string err;     // standard error, when it is a pipe
-    std::string screen;  // the terminal, when one is in use: the echo of the keys and what came
+    std::string screen;  // the terminal, when one is in use: the echo of the keys and what came,
+                         // wine's drawing taken out for a Windows program
     int status = -1;     // exit status; 128 + signal when killed; -1 when it had to be stopped
 };
 
@@ -93,6 +94,8 @@ private:
 
     Stdin::Kind input;
     bool on_terminal;
+    bool on_console;             // the terminal is a Windows program's console, under wine
+    std::string console_screen;  // that console's screen, its drawing taken out
     pid_t pid = -1;
     int pty = -1;
     int to_child = -1;

@@ -337,11 +337,8 @@ const Session typing_on[] = {
      Figures{"90", "30", "1", "2"}},
 };
 
-class Sessions : public testing::TestWithParam<Session> {};
-
-TEST_P(Sessions, TerminalScreen)
+void replay(const Session& s)
 {
-    const Session& s = GetParam();
     Child child(terminal, on_screen);
     ASSERT_NO_FATAL_FAILURE(converse(child, s.steps));
     if (s.waits) {
@@ -353,6 +350,10 @@ TEST_P(Sessions, TerminalScreen)
     EXPECT_EQ(lines(got.screen), screen_of(s.screen, s.report));
     EXPECT_EQ(got.status, s.report ? 0 : 1);
 }
+
+class Sessions : public testing::TestWithParam<Session> {};
+
+TEST_P(Sessions, TerminalScreen) { replay(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Person, Sessions, testing::ValuesIn(sessions),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -465,6 +466,99 @@ TEST_F(TerminalRedirected, FullDiskIsToldBeforeTheFirstReply)
     Child child(terminal, {Stdout::file, "/dev/full"});
     const Outcome got = child.finish();
     EXPECT_EQ(lines(got.screen), screen_of({line(output_failed)}, std::nullopt));
+    EXPECT_EQ(got.status, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A wrong reply, and a line typed on 100 ms after it: the question is back once the input has been
+// quiet that long since, and soon after. Then the run goes on.
+void back_after_the_quiet(Child& child)
+{
+    ASSERT_NO_FATAL_FAILURE(converse(child, {{"N=? :", "x\r", {"7\r"}, milliseconds(100)}}));
+    ASSERT_TRUE(child.await("N=? :"));
+    EXPECT_GE(child.since_typed(), quiet) << "the question came back before the input was quiet";
+    EXPECT_LE(child.since_typed(), soon) << "the question came back late";
+    ASSERT_NO_FATAL_FAILURE(converse(child, {{"N=? :", "1\r"}, {"A(z) 0. elem? :", "5\r"}}));
+    const Outcome got = child.finish();
+    const std::vector<std::string> shown = lines(got.screen);
+    const std::vector<std::string> report = report_lines({"5", "5", "0", "1"});
+    ASSERT_GE(shown.size(), report.size() + 1) << got.screen;
+    EXPECT_EQ(std::vector<std::string>(shown.end() - 5, shown.end() - 1), report) << got.screen;
+    EXPECT_EQ(got.status, 0);
+}
+
+TEST(TerminalQuiet, QuestionIsBackAfterIt)
+{
+    Child child(terminal, on_screen);
+    back_after_the_quiet(child);
+}
+
+// A person at a Windows console, under wine's on the pseudo-terminal. The console echoes a line
+// only as the program reads it, so what is dropped is never shown; and it has no lines typed ahead.
+// These rows prove the program's use of the console calls, not the line editing of Windows' own
+// console.
+const Session console_sessions[] = {
+    {"wrong_reply_asked_again",
+     {{"N=? :", "x\r"}, {not_integer + "N=? :", "1\r"}, {"A(z) 0. elem? :", "5\r"}},
+     {"Esomennyisegek!", "N=? :x", line(not_integer), "N=? :1", "A(z) 0. elem? :5"},
+     Figures{"5", "5", "0", "1"}},
+    {"enter_alone_asked_again",
+     {{"N=? :", "\r"}, {"N=? :", "1\r"}, {"A(z) 0. elem? :", "5\r"}},
+     {"Esomennyisegek!", "N=? :", "N=? :1", "A(z) 0. elem? :5"},
+     Figures{"5", "5", "0", "1"}},
+    // The 20 after the wrong value comes within the quiet, and goes unseen.
+    {"paste_a_line_every_120ms",
+     {{"N=? :", "3\r", {"10\r", "x\r", "20\r"}, milliseconds(120)},
+      {"A(z) 1. elem? :", "15\r"},
+      {"A(z) 2. elem? :", "20\r"}},
+     {"Esomennyisegek!", "N=? :3", "A(z) 0. elem? :10", "A(z) 1. elem? :x", line(not_integer),
+      "A(z) 1. elem? :15", "A(z) 2. elem? :20"},
+     Figures{"45", "15", "0", "3"}},
+    // Its keys go back to the console, which echoes them as the question asked again reads them.
+    {"line_being_typed_is_kept",
+     {{"N=? :", "1\r"},
+      {"A(z) 0. elem? :", "6o\r", {"6", "0"}, milliseconds(100)},
+      {"A(z) 0. elem? :60", "\r"}},
+     {"Esomennyisegek!", "N=? :1", "A(z) 0. elem? :6o", line(not_integer), "A(z) 0. elem? :60"},
+     Figures{"60", "60", "1", "1"}},
+};
+
+const char* const needs_windows = "the console rows run a Windows program under wine";
+
+class ConsoleSessions : public testing::TestWithParam<Session> {
+protected:
+    void SetUp() override
+    {
+        if (!windows_program())
+            GTEST_SKIP() << needs_windows;
+    }
+};
+
+TEST_P(ConsoleSessions, Screen) { replay(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ConsoleSessions, testing::ValuesIn(console_sessions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Console, QuestionIsBackAfterTheQuiet)
+{
+    if (!windows_program())
+        GTEST_SKIP() << needs_windows;
+    Child child(terminal, on_screen);
+    back_after_the_quiet(child);
+}
+
+// The null device is a character device, and no console: a script's input.
+TEST(Console, InputFromTheNullDeviceEndsAsAScriptsDoes)
+{
+    if (!windows_program())
+        GTEST_SKIP() << needs_windows;
+    Child child({Stdin::file, "/dev/null"}, on_screen);
+    const Outcome got = child.finish();
+    EXPECT_EQ(lines(got.screen),
+              screen_of({"Esomennyisegek!", "N=? :", line(input_ended)}, std::nullopt));
     EXPECT_EQ(got.status, 1);
 }
 
