@@ -26,12 +26,12 @@ namespace {
 //
 // A terminal hands a line over at its Enter, or at Ctrl-D without one, having echoed it as it
 // arrived, and one read takes one line: as a line begins to be read, nothing of the next one is in
-// stdio's buffer, so the terminal tells whether it waits there. A line wholly waiting when it
-// begins to be read came before the prompt, whose line then stays open; one that comes later
-// stands after the prompt, and its Enter ends the prompt's line.
-// So the prompt's line shows open (sor_nyitva) until the program ends it, or until a line typed
-// after the prompt is read into, unless the input ends inside that line. A file or a pipe echoes
-// nothing: there the prompt's line is open until the program ends it.
+// stdio's buffer, so only the terminal tells whether one waits, and the drop after a wrong reply
+// may read past stdio. A line wholly waiting when it begins to be read came before the prompt,
+// whose line then stays open; one that comes later stands after the prompt, and its Enter ends the
+// prompt's line. So the prompt's line shows open (sor_nyitva) until the program ends it, or until a
+// line typed after the prompt is read into, unless the input ends inside that line. A file or a
+// pipe echoes nothing: there the prompt's line is open until the program ends it.
 struct Olvaso {
     const bool ember;  // standard input is a terminal: a person replies, and is asked again
     // The line of input being read, from 1: one more at each line break read.
@@ -140,7 +140,8 @@ namespace {
 
 // A person at a terminal sees a wrong reply turned down and simply types it again. In a file or a
 // pipe the next number would be taken as the answer and shift every later day, so a script stops.
-// On Windows a console is asked for by name: the NUL device is a character device too.
+// On Windows only the console's own call tells a console: the NUL device is a character device
+// too, which is all that _isatty asks.
 bool ember_valaszol()
 {
 #ifdef _WIN32
