@@ -381,8 +381,7 @@ void Child::type_in_parts(const std::vector<std::string>& parts, std::chrono::mi
                           std::chrono::milliseconds gap)
 {
     for (std::size_t i = 0; i < parts.size(); i++) {
-        const auto wait = (i == 0 ? first : gap) - since_typed();
-        pump_for(std::max(wait, std::chrono::milliseconds(0)));
+        pump_for(i == 0 ? first : std::max(gap - since_typed(), std::chrono::milliseconds(0)));
         type_now(parts[i]);
     }
 }

@@ -61,8 +61,8 @@ public:
 
     // Into the pipe or the terminal.
     void type(const std::string& text);
-    // Each part `gap` after the one before, the first `first` after the last typing, while the
-    // program runs, as a paste that comes in parts or a person typing on.
+    // Each part `gap` after the one before, the first `first` from now, while the program runs, as
+    // a paste that comes in parts or a person typing on.
     void type_in_parts(const std::vector<std::string>& parts, std::chrono::milliseconds first,
                        std::chrono::milliseconds gap);
     // The terminal closed, as when its window is.

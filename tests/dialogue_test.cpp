@@ -473,11 +473,13 @@ TEST_F(TerminalRedirected, FullDiskIsToldBeforeTheFirstReply)
 
 namespace {
 
-// A wrong reply, and a line typed on 100 ms after it: the question is back once the input has been
-// quiet that long since, and soon after. Then the run goes on.
+// A wrong reply, and a line typed on 100 ms after its message: the question is back once the input
+// has been quiet for a while since, and soon after. Then the run goes on.
 void back_after_the_quiet(Child& child)
 {
-    ASSERT_NO_FATAL_FAILURE(converse(child, {{"N=? :", "x\r", {"7\r"}, milliseconds(100)}}));
+    ASSERT_NO_FATAL_FAILURE(converse(child, {{"N=? :", "x\r"}}));
+    ASSERT_TRUE(child.await(not_integer));
+    child.type_in_parts({"7\r"}, milliseconds(100), milliseconds(0));
     ASSERT_TRUE(child.await("N=? :"));
     EXPECT_GE(child.since_typed(), quiet) << "the question came back before the input was quiet";
     EXPECT_LE(child.since_typed(), soon) << "the question came back late";
@@ -517,10 +519,12 @@ const Session console_sessions[] = {
      {"Esomennyisegek!", "N=? :3", "A(z) 0. elem? :10", "A(z) 1. elem? :x", line(not_integer),
       "A(z) 1. elem? :15", "A(z) 2. elem? :20"},
      Figures{"45", "15", "0", "3"}},
-    // Its keys go back to the console, which echoes them as the question asked again reads them.
+    // Typed once the message is there, its keys go back to the console, which echoes them as the
+    // question asked again reads them.
     {"line_being_typed_is_kept",
      {{"N=? :", "1\r"},
-      {"A(z) 0. elem? :", "6o\r", {"6", "0"}, milliseconds(100)},
+      {"A(z) 0. elem? :", "6o\r"},
+      {not_integer, "", {"6", "0"}, milliseconds(100)},
       {"A(z) 0. elem? :60", "\r"}},
      {"Esomennyisegek!", "N=? :1", "A(z) 0. elem? :6o", line(not_integer), "A(z) 0. elem? :60"},
      Figures{"60", "60", "1", "1"}},
