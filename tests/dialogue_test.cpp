@@ -469,10 +469,6 @@ TEST_F(TerminalRedirected, FullDiskIsToldBeforeTheFirstReply)
     EXPECT_EQ(got.status, 1);
 }
 
-}  // namespace
-
-namespace {
-
 // A wrong reply, and a line typed on 100 ms after its message: the question is back once the input
 // has been quiet for a while since, and soon after. Then the run goes on.
 void back_after_the_quiet(Child& child)
@@ -485,10 +481,12 @@ void back_after_the_quiet(Child& child)
     EXPECT_LE(child.since_typed(), soon) << "the question came back late";
     ASSERT_NO_FATAL_FAILURE(converse(child, {{"N=? :", "1\r"}, {"A(z) 0. elem? :", "5\r"}}));
     const Outcome got = child.finish();
-    const std::vector<std::string> shown = lines(got.screen);
-    const std::vector<std::string> report = report_lines({"5", "5", "0", "1"});
-    ASSERT_GE(shown.size(), report.size() + 1) << got.screen;
-    EXPECT_EQ(std::vector<std::string>(shown.end() - 5, shown.end() - 1), report) << got.screen;
+    std::vector<std::string> shown = {"Esomennyisegek!", "N=? :x", line(not_integer)};
+    // A Windows console shows a line only as the program reads it.
+    if (!windows_program())
+        shown.emplace_back("7");
+    shown.insert(shown.end(), {"N=? :1", "A(z) 0. elem? :5"});
+    EXPECT_EQ(lines(got.screen), screen_of(shown, Figures{"5", "5", "0", "1"}));
     EXPECT_EQ(got.status, 0);
 }
 
