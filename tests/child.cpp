@@ -1,6 +1,5 @@
 #include "child.hpp"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -265,8 +264,6 @@ const std::string& Child::watched() const
 {
     if (!output_file.empty())
         return file_seen;
-    if (on_console)
-        return console_screen;
     return on_terminal ? seen.screen : seen.out;
 }
 
@@ -328,9 +325,9 @@ template <typename Done> bool Child::pump(Done done, std::chrono::milliseconds m
             if (fds[i].fd == typing_to() && (got & POLLOUT || fds[i].fd == to_child))
                 send();
             if (fds[i].fd == pty && got & ~POLLOUT) {
-                receive(pty, seen.screen);
+                receive(pty, on_console ? console_drawn : seen.screen);
                 if (on_console)
-                    console_screen = undrawn(seen.screen);
+                    seen.screen = undrawn(console_drawn);
             } else if (fds[i].fd == from_child)
                 receive(from_child, seen.out);
             else if (fds[i].fd == errors)
@@ -381,7 +378,7 @@ void Child::type_in_parts(const std::vector<std::string>& parts, std::chrono::mi
                           std::chrono::milliseconds gap)
 {
     for (std::size_t i = 0; i < parts.size(); i++) {
-        pump_for(i == 0 ? first : std::max(gap - since_typed(), std::chrono::milliseconds(0)));
+        pump_for(i == 0 ? first : gap);
         type_now(parts[i]);
     }
 }
@@ -480,8 +477,6 @@ Outcome Child::finish()
         windows_line_ends(seen.out);
         windows_line_ends(seen.err);
     }
-    if (on_console)
-        seen.screen = console_screen;
     return seen;
 }
 

@@ -94,8 +94,8 @@ private:
 
     Stdin::Kind input;
     bool on_terminal;
-    bool on_console;             // the terminal is a Windows program's console, under wine
-    std::string console_screen;  // that console's screen, its drawing taken out
+    bool on_console;            // the terminal is a Windows program's console, under wine
+    std::string console_drawn;  // what that console wrote, its drawing in
     pid_t pid = -1;
     int pty = -1;
     int to_child = -1;
