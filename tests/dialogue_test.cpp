@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -499,16 +500,20 @@ TEST(TerminalQuiet, QuestionIsBackAfterIt)
 // A person at a Windows console, under wine's on the pseudo-terminal. The console echoes a line
 // only as the program reads it, so what is dropped is never shown; and it has no lines typed ahead.
 // These rows prove the program's use of the console calls, not the line editing of Windows' own
-// console.
+// console. A person who replies after each question meets what a terminal's does.
+const Session& person(const std::string& name)
+{
+    for (const Session& s : sessions) {
+        if (s.name == name)
+            return s;
+    }
+    throw std::invalid_argument("no such session: " + name);
+}
+
 const Session console_sessions[] = {
-    {"wrong_reply_asked_again",
-     {{"N=? :", "x\r"}, {not_integer + "N=? :", "1\r"}, {"A(z) 0. elem? :", "5\r"}},
-     {"Esomennyisegek!", "N=? :x", line(not_integer), "N=? :1", "A(z) 0. elem? :5"},
-     Figures{"5", "5", "0", "1"}},
-    {"enter_alone_asked_again",
-     {{"N=? :", "\r"}, {"N=? :", "1\r"}, {"A(z) 0. elem? :", "5\r"}},
-     {"Esomennyisegek!", "N=? :", "N=? :1", "A(z) 0. elem? :5"},
-     Figures{"5", "5", "0", "1"}},
+    person("amount_typo"),
+    person("word_fraction_out_of_range"),
+    person("enter_alone_at_the_days"),
     // The 20 after the wrong value comes within the quiet, and goes unseen.
     {"paste_a_line_every_120ms",
      {{"N=? :", "3\r", {"10\r", "x\r", "20\r"}, milliseconds(120)},
