@@ -2,6 +2,8 @@
 #include "messages.hpp"
 #include "output.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
@@ -108,16 +110,31 @@ bool written(const std::string& line)
     return false;
 }
 
+// Where the first prompt on a screen line stands; npos when there is none.
+std::size_t prompts_start(const std::string& line)
+{
+    return std::min(line.find("N=? :"), line.find("A(z) "));
+}
+
 // A person's keys for a terminal session: what follows the prompts on a line is typed there, then
 // Enter. Lines the program did not write that come straight after a reply were pasted with it. A
 // line that ends at its prompts got Enter alone where the next line asks again; elsewhere the
-// program ended it.
+// program ended it. What stands before the prompts on the line after a message was typed soon
+// after the message, well within the quiet that follows it, and not ended: the question came back
+// after it.
 std::vector<Step> keys(const std::vector<std::string>& screen)
 {
+    const std::chrono::milliseconds typed_on{100};
     std::vector<Step> steps;
     std::string since_reply;
     for (std::size_t i = 0; i < screen.size(); i++) {
-        const std::string& line = screen[i];
+        std::string line = screen[i];
+        const std::size_t asked = prompts_start(line);
+        if (asked != 0 && asked != std::string::npos && !since_reply.empty()) {
+            steps.push_back({since_reply, "", {line.substr(0, asked)}, typed_on});
+            since_reply.clear();
+            line.erase(0, asked);
+        }
         const std::size_t reply = reply_starts(line);
         if (reply == std::string::npos && !steps.empty() && since_reply.empty() && !written(line)) {
             steps.back().reply += line + "\r";
