@@ -77,8 +77,9 @@ std::vector<Block> blocks(const Document& d)
 }
 
 // An example shows the program at work, and every other block (the commands that install, build
-// and test) is not one: a terminal session begins with the program's title, and a shell example
-// with "$ ". Each is replayed as it stands, so a new one is tested without a new test.
+// and test) is not one: a terminal session begins with the program's title and is typed at a
+// pseudo-terminal (see keys), and a shell example begins with "$ " and is run with its input from a
+// pipe (see piped_input). Each is replayed as it stands, so a new one is tested without a new test.
 bool terminal_session(const Block& b)
 {
     return !b.lines.empty() && b.lines[0] == "Esomennyisegek!";
