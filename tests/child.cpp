@@ -201,13 +201,19 @@ Child::Child(const Stdin& in, const Stdout& out)
         child_in = shut;
     else if (input == Stdin::terminal)
         child_in = kept;
-    start(child_in, out, in.hangup_ignored);
+    start(child_in, out, in);
     if (child_in >= 0)
         close(child_in);
 }
 
-void Child::start(int child_in, const Stdout& out, bool hangup_ignored)
+void Child::start(int child_in, const Stdout& out, const Stdin& in)
 {
+    // Keys typed before the program starts: it is let go only once the terminal has echoed them,
+    // so that however long it takes to start, they wait for it.
+    const std::string typed_ahead = in.kind == Stdin::terminal ? in.held : "";
+    int go[2] = {-1, -1};
+    if (!typed_ahead.empty() && pipe2(go, O_CLOEXEC) < 0)
+        fail("pipe2");
     int pipe_out[2] = {-1, -1}, pipe_err[2] = {-1, -1};
     int child_out = kept;
     if (out.kind == Stdout::pipe && pipe2(pipe_out, O_CLOEXEC) < 0)
@@ -231,8 +237,14 @@ void Child::start(int child_in, const Stdout& out, bool hangup_ignored)
         // forkpty's child leads a session of its own; the other one gets a group of its own.
         if (!on_terminal && setpgid(0, 0) < 0)
             _exit(127);
+        if (go[0] >= 0) {
+            close(go[1]);
+            char nothing;
+            while (read(go[0], &nothing, 1) < 0 && errno == EINTR) {
+            }
+        }
         exec_program(argv, {child_in, child_out, on_terminal ? kept : pipe_err[1]}, out.limit,
-                     hangup_ignored);
+                     in.hangup_ignored);
     }
     if (!on_terminal)
         setpgid(pid, pid);  // also here, so that a kill of the group never misses it
@@ -246,6 +258,14 @@ void Child::start(int child_in, const Stdout& out, bool hangup_ignored)
     if (pipe_err[1] >= 0)
         close(pipe_err[1]);
     errors = pipe_err[0];
+    if (go[0] < 0)
+        return;
+    close(go[0]);
+    type_now(typed_ahead);
+    const bool echoed = await(echo_of(typed_ahead));
+    close(go[1]);
+    if (!echoed)
+        throw std::runtime_error("the terminal did not echo: " + typed_ahead);
 }
 
 Child::~Child()

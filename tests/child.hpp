@@ -23,7 +23,7 @@ struct Stdin {
     Stdin(Kind from = pipe, std::string file = "") : kind(from), path(std::move(file)) {}
     Kind kind;
     std::string path;
-    std::string held;
+    std::string held;  // in a stalled pipe, or typed at the terminal, before the program starts
     bool hangup_ignored = false;  // SIGHUP ignored, as under nohup
 };
 
@@ -86,7 +86,7 @@ private:
     template <typename Done> bool pump(Done done, std::chrono::milliseconds most = patience);
     void pump_for(std::chrono::milliseconds most);
     void type_now(const std::string& text);
-    void start(int child_in, const Stdout& out, bool hangup_ignored);
+    void start(int child_in, const Stdout& out, const Stdin& in);
     int typing_to() const;
     void send();
     void receive(int& fd, std::string& into);

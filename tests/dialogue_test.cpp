@@ -67,6 +67,7 @@ struct Session {
     std::vector<std::string> screen;
     std::optional<Figures> report;  // none: the run stops with status 1, unless it waits
     bool waits = false;             // the program waits for more after the last step
+    std::string typed_before = "";  // keys typed while the program starts, before its title
 };
 
 std::ostream& operator<<(std::ostream& os, const Session& s) { return os << s.name; }
@@ -229,6 +230,14 @@ const Session pastes[] = {
      {{"N=? :", "2\r\r10\r \t\r20\r"}},
      {"Esomennyisegek!", "N=? :2", "", "10", " \t", "20", "A(z) 0. elem? :A(z) 1. elem? :"},
      Figures{"30", "15", "0", "2"}},
+    // Typed while the program starts, before its title: at the first question too a blank line
+    // typed ahead is white space, and the day count typed ahead answers it.
+    {"lines_typed_before_the_start",
+     {{"N=? :A(z) 0. elem? :", "5\r"}},
+     {"", "1", "Esomennyisegek!", "N=? :A(z) 0. elem? :5"},
+     Figures{"5", "5", "0", "1"},
+     false,
+     "\r1\r"},
     // The line after a blank one typed ahead waits for a person, whose Enter ends the prompt's
     // line.
     {"blank_line_typed_ahead_then_a_reply",
@@ -340,7 +349,9 @@ const Session typing_on[] = {
 
 void replay(const Session& s)
 {
-    Child child(terminal, on_screen);
+    Stdin in = terminal;
+    in.held = s.typed_before;
+    Child child(in, on_screen);
     ASSERT_NO_FATAL_FAILURE(converse(child, s.steps));
     if (s.waits) {
         EXPECT_TRUE(child.keeps_waiting()) << "the program did not wait for more input";
