@@ -22,48 +22,67 @@ void legtobb(std::int32_t N, const std::int32_t* X, std::int32_t& I);
 
 namespace {
 
-// What reading knows, in both modes: a person at a terminal, or a file or a pipe.
+// What reading knows of the screen, in both modes: a person at a terminal, or a file or a pipe.
 //
 // A terminal hands a line over at its Enter, or at Ctrl-D without one, having echoed it as it
-// arrived, and one read takes one line: as a line begins to be read, nothing of the next one is in
-// stdio's buffer, so only the terminal tells whether one waits, and the drop after a wrong reply
-// may read past stdio. A line wholly waiting when it begins to be read came before the prompt,
-// whose line then stays open; one that comes later stands after the prompt, and its Enter ends the
-// prompt's line. So the prompt's line shows open (sor_nyitva) until the program ends it, or until a
-// line typed after the prompt is read into, unless the input ends inside that line. A file or a
-// pipe echoes nothing: there the prompt's line is open until the program ends it.
-struct Olvaso {
-    const bool ember;  // standard input is a terminal: a person replies, and is asked again
-    // The line of input being read, from 1: one more at each line break read.
-    std::int64_t sorszam = 1;
-    // Nothing has been read on that line but white space: true as it begins, false once a reply
-    // on it has been read, taken or refused.
-    bool sor_eleje = true;
-    // That line came after the last prompt. Looked at as the line begins to be read: at its prompt
-    // when nothing is read on it yet, else after the line break before it. Never in a file or a
-    // pipe.
-    bool sor_kerdes_utan = false;
-    // The last prompt's line: open when the prompt is written, until the program ends it.
-    bool kerdes_nyitva = false;
+// arrived, and one read takes one line. std::cin reads through stdio's stdin, synced with it as
+// by default (never unsync it: the error test and the drop rely on it), so as a line begins to be
+// read nothing of the next one is in a buffer of the program's, and only the terminal can tell
+// whether one waits. A file or a pipe echoes nothing: there every line counts as typed ahead.
+
+// The line of input being read. Each value holds from the event that sets it until the next.
+enum class Sor {
+    // None has begun: before the first prompt, and after Enter alone until the question is asked
+    // again.
+    kezdetlen,
+    // It waited whole as it began, typed ahead, so its echo stands above the prompt. Nothing but
+    // white space has been read on it.
+    elore_gepelt,
+    // It began after the prompt reached the screen, so its echo follows the prompt. Nothing but
+    // white space has been read on it: its line break is Enter alone.
+    kerdes_utani,
+    // A reply on it has been read, taken or refused. Its line break, if it has one, is unread.
+    valaszolt,
 };
 
-bool ember_valaszol();
-bool sor_var();
-bool begepeltet_eldob();
-bool kerdes_utan_jon(const Olvaso& o);
-int feher_utan(Olvaso& o);
-bool szam_vege();
-bool olvasasi_hiba();
-bool sor_nyitva(const Olvaso& o);
+// What is still to end the last prompt's line on the screen.
+enum class KerdesSor {
+    // Nothing: the program ended it, or Enter alone did; or no prompt has been written.
+    lezart,
+    // The program's line break: nothing typed since the prompt has ended it.
+    programra_var,
+    // The Enter of the line being read, which began after the prompt. Read into, that line has
+    // been echoed up to its Enter, unless the input ended inside it.
+    enterre_var,
+};
+
+struct Olvaso {
+    const bool ember;  // standard input is a terminal: a person replies, and is asked again
+    // From a file or a pipe, the line being read, from 1, for the message that names it. A
+    // terminal's lines are not all counted: those dropped after a wrong reply are not read here.
+    std::int64_t sorszam = 1;
+    Sor sor = Sor::kezdetlen;
+    KerdesSor kerdes_sora = KerdesSor::lezart;
+};
+
+void kerdez(Olvaso& o, std::ostream& kerdes);
+bool sortores(Olvaso& o);
+void sor_kezdodik(Olvaso& o);
+void valasz_olvasva(Olvaso& o);
 void sort_zar(Olvaso& o);
 // Each of these ends the run when it cannot go on: the input ended or failed, a wrong reply came
 // from a file or a pipe, or the output failed.
-void kerdez(Olvaso& o, std::ostream& kerdes);
 bool egeszet_olvas(Olvaso& o, std::int32_t& E);
+bool feheret_atlep(Olvaso& o);
+bool szam_vege();
+bool olvasasi_hiba();
 bool napok_szama_jo(Olvaso& o, std::int32_t N, std::int32_t MaxN);
 void elutasit(Olvaso& o, const std::string& uzenet);
-void kimenet_ellenoriz(std::ostream& kimenet);
 [[noreturn]] void megall(Olvaso& o, const std::string& uzenet);
+bool ember_valaszol();
+bool sor_var();
+bool begepeltet_eldob();
+void kimenet_ellenoriz(std::ostream& kimenet);
 [[noreturn]] void hiba(std::ostream& uzenet);
 
 }  // namespace
@@ -95,9 +114,11 @@ int main()
     return 0;
 }
 
-// A wrong reply is asked again of a person; from a file or a pipe, and at the end of input, it
-// ends the run. At a terminal the report begins a line of its own on the screen, wherever standard
-// output goes; from a file or a pipe it follows the last prompt, as the prompts follow each other.
+// Reads N, from 1 to MaxN, then N whole amounts into X. A wrong reply is asked again of a person,
+// and ends the run from a file or a pipe; the end of input ends it where it is met, at a terminal
+// maybe at the question asked again. At a terminal the report begins a line of its own on the
+// screen, wherever standard output goes; from a file or a pipe it follows the last prompt, as the
+// prompts follow each other.
 void beolvas(std::int32_t& N, std::int32_t* X, std::int32_t MaxN)
 {
     Olvaso o{ember_valaszol()};
@@ -112,6 +133,7 @@ void beolvas(std::int32_t& N, std::int32_t* X, std::int32_t MaxN)
         sort_zar(o);
 }
 
+// N of at least 1, as beolvas gives: with none the average would be 0 / 0.
 void osszesen_es_atlag(std::int32_t N, const std::int32_t* X, std::int64_t& O, double& A)
 {
     O = 0;
@@ -128,6 +150,7 @@ void megszamolas(std::int32_t N, const std::int32_t* X, std::int32_t& DB)
             DB++;
 }
 
+// The first of the largest days, counted from 0; with N of at least 1 it is one of them.
 void legtobb(std::int32_t N, const std::int32_t* X, std::int32_t& I)
 {
     I = 0;
@@ -138,48 +161,190 @@ void legtobb(std::int32_t N, const std::int32_t* X, std::int32_t& I)
 
 namespace {
 
-// A person at a terminal sees a wrong reply turned down and simply types it again. In a file or a
-// pipe the next number would be taken as the answer and shift every later day, so a script stops.
-// On Windows only the console's own call tells a console: the NUL device is a character device
-// too, which is all that _isatty asks.
+// The events that change what reading knows, one routine each: no other routine assigns a field
+// of Olvaso. A line begins in two places, each after the prompt it is judged by is on the screen:
+// - at a prompt, when no reply has been read on the line;
+// - at each line break read. The line break after a reply is left unread, so the next line begins
+//   only once the next prompt is out: read early, it would be judged by the prompt before.
+// Whether a line came after the prompt is decided as it begins, never later: by then the person
+// may have typed it.
+
+// Called as kerdez(o, std::cout << "..."): the prompt is flushed first, so that a line that comes
+// once it is on the screen counts as after it.
+void kerdez(Olvaso& o, std::ostream& kerdes)
+{
+    kimenet_ellenoriz(kerdes);
+    o.kerdes_sora = KerdesSor::programra_var;
+    if (o.sor != Sor::valaszolt)
+        sor_kezdodik(o);
+}
+
+// A line break read before a reply. True when it was Enter alone, typed after the prompt on a line
+// of white space, and the question is to be asked again; else the next line begins.
+bool sortores(Olvaso& o)
+{
+    o.sorszam++;
+    if (o.sor == Sor::kerdes_utani) {
+        o.sor = Sor::kezdetlen;
+        o.kerdes_sora = KerdesSor::lezart;
+        return true;
+    }
+    sor_kezdodik(o);
+    return false;
+}
+
+// A line typed ahead leaves the prompt's line as it was; one typed after the prompt ends it.
+void sor_kezdodik(Olvaso& o)
+{
+    if (o.ember && !sor_var()) {
+        o.sor = Sor::kerdes_utani;
+        o.kerdes_sora = KerdesSor::enterre_var;
+    } else {
+        o.sor = Sor::elore_gepelt;
+    }
+}
+
+// Taken or refused.
+void valasz_olvasva(Olvaso& o) { o.sor = Sor::valaszolt; }
+
+// The program ends the prompt's line, writing its line break only where the line shows open:
+// nothing typed after the prompt has ended it, or the line typed after it ended with the input
+// (a Ctrl-D without Enter). Looked at only once that line has been read up to its Enter or to the
+// end of input.
+void sort_zar(Olvaso& o)
+{
+    if (o.kerdes_sora == KerdesSor::programra_var ||
+        (o.kerdes_sora == KerdesSor::enterre_var && std::cin.eof()))
+        std::cout << std::endl;
+    o.kerdes_sora = KerdesSor::lezart;
+}
+
+// False when the question is to be asked again: Enter alone, or a wrong reply turned down. Reads
+// only right after its prompt, as kerdez leaves it.
+// The number must stand alone: plain extraction would take "1.5" as 1 and leave ".5" behind.
+bool egeszet_olvas(Olvaso& o, std::int32_t& E)
+{
+    if (feheret_atlep(o))
+        return false;
+    const int elso = std::cin.peek();
+    if (elso == EOF && !olvasasi_hiba())
+        megall(o, "Hiba: a bemenet veget ert, mielott minden adat megerkezett.");
+    const bool kiolvasva = elso != EOF && std::cin >> E;
+    valasz_olvasva(o);
+    if (kiolvasva && szam_vege()) {
+        // The input ended right after the number, with no Enter: at a terminal a Ctrl-D hands
+        // the digits over, and a second one ends the input. The next question gets a line of its
+        // own.
+        if (o.ember && std::cin.eof())
+            sort_zar(o);
+        return true;
+    }
+    if (olvasasi_hiba())
+        megall(o, "Hiba: a bemenet olvasasa nem sikerult.");
+    elutasit(o, "egesz szamot kell megadni -2147483648 es 2147483647 kozott.");
+    return false;
+}
+
+// True when it met Enter alone, and the question is to be asked again; else it has skipped the
+// white space before the reply or the end of input. A line typed ahead is white space like any
+// other.
+bool feheret_atlep(Olvaso& o)
+{
+    int c;
+    while (std::isspace(c = std::cin.peek())) {
+        std::cin.get();
+        if (c == '\n' && sortores(o))
+            return true;
+    }
+    return false;
+}
+
+// A number ends at white space, or where the input ends unless a failed read cut it off there.
+bool szam_vege()
+{
+    const int c = std::cin.peek();
+    return c == EOF ? !olvasasi_hiba() : std::isspace(c) != 0;
+}
+
+// The stream's state is the same for an I/O error and the end of input; stdio's is not. While
+// std::cin is synced with stdio, the error indicator of stdin is that of std::cin's reads.
+bool olvasasi_hiba() { return std::ferror(stdin) != 0; }
+
+// True when N is a day count the store holds, 1 to MaxN; else it is turned down.
+bool napok_szama_jo(Olvaso& o, std::int32_t N, std::int32_t MaxN)
+{
+    if (N < 1)
+        elutasit(o, "N legalabb 1 lehet.");
+    else if (N > MaxN)
+        elutasit(o, "N legfeljebb " + std::to_string(MaxN) + " lehet.");
+    else
+        return true;
+    return false;
+}
+
+// A person is told and asked again. From a file or a pipe no reply stands just above the message,
+// so it names the reply's line. The rest of the line goes first, up to its line break, which is
+// left for the next read to begin the next line at; a line handed over by Ctrl-D has none, and
+// its rest runs on into what is typed next. Then whatever else was typed goes.
+void elutasit(Olvaso& o, const std::string& uzenet)
+{
+    if (!o.ember)
+        megall(o, "Hiba: a bemenet " + std::to_string(o.sorszam) + ". soraban: " + uzenet);
+    std::cin.clear();
+    int c;
+    while ((c = std::cin.peek()) != '\n' && c != EOF)
+        std::cin.get();
+    sort_zar(o);
+    std::cerr << "Hiba: " << uzenet << std::endl;
+    // With eofbit set every read fails, so the question asked again meets the end of input, as at
+    // its own prompt.
+    if (!begepeltet_eldob())
+        std::cin.setstate(std::ios::eofbit);
+}
+
+// A run that stops while reading leaves whole lines.
+void megall(Olvaso& o, const std::string& uzenet)
+{
+    sort_zar(o);
+    hiba(std::cerr << uzenet);
+}
+
+// The terminal's calls, which each system spells its own way.
+//
+// ember_valaszol: whether standard input is a terminal, where a person replies. False for a file,
+// a pipe or the null device. A person sees a wrong reply turned down and simply types it again; in
+// a file or a pipe the next number would be taken as the answer and shift every later day.
+//
+// sor_var: whether a whole line waits to be read, asked as a line begins. True too when the end of
+// input or a hangup waits, which the read then meets. Always false on Windows: a console echoes
+// what is typed ahead only as it is read, after the prompt, so no line there counts as typed ahead.
+//
+// begepeltet_eldob: after a wrong reply's message at a terminal, drops what was typed on. False
+// when the input ended meanwhile; never on Windows, where a Ctrl-Z line is dropped as any other.
+// What was typed before the message came with the wrong reply, as the rest of a paste: the message
+// is out within a millisecond of the Enter, and a person's next key comes tens of milliseconds
+// later. It goes whole, the start of a line too. After that each line that ends is read and
+// dropped, until half a second has passed without one: the rest of a paste that comes in parts, or
+// a person typing on without reading. Half a second is longer than the parts of a paste lie apart
+// and shorter than anyone takes to read the message. A line still being typed then is kept, to
+// answer the question asked again, so no reply is ever a part of a line.
+#ifdef _WIN32
+
+// Only the console's own call tells a console: the NUL device is a character device too, which is
+// all that _isatty asks.
 bool ember_valaszol()
 {
-#ifdef _WIN32
     DWORD mod;
     return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mod) != 0;
-#else
-    return isatty(STDIN_FILENO) == 1;
-#endif
 }
 
-// Whether a whole line waits to be read: a terminal's line mode hands none over before its Enter.
-// A line waiting as it begins to be read was typed ahead, or came in the instant since the prompt
-// reached the screen, which no one can tell apart. A Windows console echoes what is typed ahead
-// only as it is read, after the prompt, so there no line counts as typed ahead.
-bool sor_var()
-{
-#ifdef _WIN32
-    return false;
-#else
-    pollfd bemenet{STDIN_FILENO, POLLIN, 0};
-    return poll(&bemenet, 1, 0) == 1;
-#endif
-}
+bool sor_var() { return false; }
 
-// After a wrong reply at a terminal. What was typed before the message came with the wrong reply,
-// as the rest of a paste: the message is out within a millisecond of the Enter, and a person's
-// next key comes tens of milliseconds later. It goes whole, the start of a line too. After that
-// only whole lines go, each ended until half a second has passed without one: the rest of a paste
-// that comes in parts, or a person typing on without reading. Half a second is longer than the
-// parts of a paste lie apart and shorter than anyone takes to read the message. A line still being
-// typed then is kept, to answer the question asked again, so no reply is ever a part of a line.
-// False when the input ended meanwhile.
+// Each key is an event of its own, read from the console only as a line is read, so quiet means no
+// key, and the keys since the last Enter go back for that line.
 bool begepeltet_eldob()
 {
-    const int csend_ms = 500;
-#ifdef _WIN32
-    // Each key is an event of its own, read from the console only as a line is read, so quiet
-    // means no key, and the keys since the last Enter go back for that line.
+    const DWORD csend_ms = 500;
     const HANDLE bemenet = GetStdHandle(STD_INPUT_HANDLE);
     FlushConsoleInputBuffer(bemenet);
     std::vector<INPUT_RECORD> sor;
@@ -196,10 +361,27 @@ bool begepeltet_eldob()
     if (!sor.empty())
         WriteConsoleInputA(bemenet, sor.data(), static_cast<DWORD>(sor.size()), &db);
     return true;
+}
+
 #else
-    // A line comes to poll only at its Enter, and a read takes no more than that line: the line
-    // still being typed stays with the terminal. A read of nothing is the end of input, a Ctrl-D or
-    // a hangup; a failed one is left for the reader to meet.
+
+bool ember_valaszol() { return isatty(STDIN_FILENO) == 1; }
+
+// A terminal's line mode hands no line over before its Enter. A line waiting as it begins to be
+// read was typed ahead, or came in the instant since the prompt reached the screen, which no one
+// can tell apart.
+bool sor_var()
+{
+    pollfd bemenet{STDIN_FILENO, POLLIN, 0};
+    return poll(&bemenet, 1, 0) == 1;
+}
+
+// A line comes to poll only at its Enter, and a read takes no more than that line: the line still
+// being typed stays with the terminal. A read of nothing is the end of input, a Ctrl-D or a hangup;
+// a failed one is left for the reader to meet.
+bool begepeltet_eldob()
+{
+    const int csend_ms = 500;
     tcflush(STDIN_FILENO, TCIFLUSH);
     pollfd bemenet{STDIN_FILENO, POLLIN, 0};
     char sor[512];
@@ -211,128 +393,9 @@ bool begepeltet_eldob()
             break;
     }
     return true;
+}
+
 #endif
-}
-
-// Called as kerdez(o, std::cout << "..."): the prompt reaches the screen, and its line is open. A
-// line already read into was echoed above the prompt.
-void kerdez(Olvaso& o, std::ostream& kerdes)
-{
-    kimenet_ellenoriz(kerdes);
-    o.kerdes_nyitva = true;
-    o.sor_kerdes_utan = o.sor_eleje && kerdes_utan_jon(o);
-}
-
-// Of the line that begins to be read now, whether it comes after the prompt.
-bool kerdes_utan_jon(const Olvaso& o) { return o.ember && !sor_var(); }
-
-// False when the question is to be asked again: a wrong reply was turned down, or a person pressed
-// Enter on a line of white space alone.
-// The number must stand alone: plain extraction would take "1.5" as 1 and leave ".5" behind.
-bool egeszet_olvas(Olvaso& o, std::int32_t& E)
-{
-    const int elso = feher_utan(o);
-    if (elso == '\n')
-        return false;
-    if (elso == EOF && !olvasasi_hiba())
-        megall(o, "Hiba: a bemenet veget ert, mielott minden adat megerkezett.");
-    const bool kiolvasva = elso != EOF && std::cin >> E;
-    o.sor_eleje = false;
-    if (kiolvasva && szam_vege()) {
-        // The input ended right after the number, whose line has no Enter: the next question
-        // gets a line of its own.
-        if (o.ember && std::cin.eof())
-            sort_zar(o);
-        return true;
-    }
-    if (olvasasi_hiba())
-        megall(o, "Hiba: a bemenet olvasasa nem sikerult.");
-    elutasit(o, "egesz szamot kell megadni -2147483648 es 2147483647 kozott.");
-    return false;
-}
-
-// Skips white space and tells the first character after it. A line of white space alone that a
-// person typed after the prompt is told as its line break, so that the question is asked again; one
-// typed ahead is white space like any other. A line typed after the prompt whose line break is read
-// here holds nothing else: a reply read on it would have been followed by the next prompt.
-int feher_utan(Olvaso& o)
-{
-    int c;
-    while (std::isspace(c = std::cin.peek())) {
-        std::cin.get();
-        if (c != '\n')
-            continue;
-        o.sorszam++;
-        if (o.sor_kerdes_utan)
-            return c;
-        o.sor_eleje = true;
-        o.sor_kerdes_utan = kerdes_utan_jon(o);
-    }
-    return c;
-}
-
-// A number ends at white space, or where the input ends unless a failed read cut it off there.
-bool szam_vege()
-{
-    const int c = std::cin.peek();
-    return c == EOF ? !olvasasi_hiba() : std::isspace(c) != 0;
-}
-
-// The stream's state is the same for an I/O error and the end of input; stdio's is not. std::cin
-// reads through stdio's stdin while it is synced with stdio, as it is by default, so the error
-// indicator of stdin is that of std::cin's reads.
-bool olvasasi_hiba() { return std::ferror(stdin) != 0; }
-
-bool napok_szama_jo(Olvaso& o, std::int32_t N, std::int32_t MaxN)
-{
-    if (N < 1)
-        elutasit(o, "N legalabb 1 lehet.");
-    else if (N > MaxN)
-        elutasit(o, "N legfeljebb " + std::to_string(MaxN) + " lehet.");
-    else
-        return true;
-    return false;
-}
-
-// A person is told and asked again. From a file or a pipe no reply stands just above the message,
-// so it names the reply's line. The rest of the line goes first, its line break left in the input,
-// so the next reply is known to begin a line of its own; then whatever else was typed.
-void elutasit(Olvaso& o, const std::string& uzenet)
-{
-    if (!o.ember)
-        megall(o, "Hiba: a bemenet " + std::to_string(o.sorszam) + ". soraban: " + uzenet);
-    std::cin.clear();
-    int c;
-    while ((c = std::cin.peek()) != '\n' && c != EOF)
-        std::cin.get();
-    sort_zar(o);
-    std::cerr << "Hiba: " << uzenet << std::endl;
-    // The question asked again meets the end of input, as at its own prompt.
-    if (!begepeltet_eldob())
-        std::cin.setstate(std::ios::eofbit);
-}
-
-// By the time a line typed after the prompt is read into, its Enter has ended the prompt's line,
-// unless the input ended inside it: Ctrl-D hands a line over with no Enter.
-bool sor_nyitva(const Olvaso& o)
-{
-    return o.kerdes_nyitva && (!o.sor_kerdes_utan || std::cin.eof());
-}
-
-// Once, and only where the line shows open.
-void sort_zar(Olvaso& o)
-{
-    if (sor_nyitva(o))
-        std::cout << std::endl;
-    o.kerdes_nyitva = false;
-}
-
-// A run that stops while reading leaves whole lines.
-void megall(Olvaso& o, const std::string& uzenet)
-{
-    sort_zar(o);
-    hiba(std::cerr << uzenet);
-}
 
 // Flushed, so that a failed write is seen however the lines were ended, and before a person
 // answers questions that never reached the screen.
