@@ -32,46 +32,42 @@ namespace {
 
 // The line of input being read. Each value holds from the event that sets it until the next.
 enum class Sor {
-    // None has begun: before the first prompt, and after Enter alone until the question is asked
-    // again.
-    kezdetlen,
-    // It waited whole as it began, typed ahead, so its echo stands above the prompt. Nothing but
-    // white space has been read on it.
+    kezdetlen,  // none has begun: before the first prompt, and after Enter alone until it is back
+    // Nothing but white space read on it yet, and it waited whole as it began: typed ahead, its
+    // echo above the prompt.
     elore_gepelt,
-    // It began after the prompt reached the screen, so its echo follows the prompt. Nothing but
-    // white space has been read on it: its line break is Enter alone.
+    // Nothing but white space read on it yet, and it began after the prompt: its echo follows the
+    // prompt, and its line break is Enter alone.
     kerdes_utani,
-    // A reply on it has been read, taken or refused. Its line break, if it has one, is unread.
-    valaszolt,
+    valaszolt,  // a reply on it has been read, taken or refused; its line break is not
 };
 
 // What is still to end the last prompt's line on the screen.
 enum class KerdesSor {
-    // Nothing: the program ended it, or Enter alone did; or no prompt has been written.
-    lezart,
-    // The program's line break: nothing typed since the prompt has ended it.
-    programra_var,
-    // The Enter of the line being read, which began after the prompt. Read into, that line has
-    // been echoed up to its Enter, unless the input ended inside it.
+    lezart,         // nothing: the program ended it, or Enter alone did, or there is none yet
+    programra_var,  // the program's line break: nothing typed since the prompt has ended it
+    // The Enter of the line being read, which began after the prompt. Once read into, that line
+    // has been echoed up to its Enter, unless the input ended inside it.
     enterre_var,
 };
 
 struct Olvaso {
     const bool ember;  // standard input is a terminal: a person replies, and is asked again
-    // From a file or a pipe, the line being read, from 1, for the message that names it. A
-    // terminal's lines are not all counted: those dropped after a wrong reply are not read here.
+    // From a file or a pipe, the line being read, from 1, for the message that names it. At a
+    // terminal no message names one, and the lines dropped after a wrong reply go uncounted.
     std::int64_t sorszam = 1;
     Sor sor = Sor::kezdetlen;
     KerdesSor kerdes_sora = KerdesSor::lezart;
 };
 
+// The events: they alone assign a field of Olvaso.
 void kerdez(Olvaso& o, std::ostream& kerdes);
 bool sortores(Olvaso& o);
 void sor_kezdodik(Olvaso& o);
 void valasz_olvasva(Olvaso& o);
 void sort_zar(Olvaso& o);
-// Each of these ends the run when it cannot go on: the input ended or failed, a wrong reply came
-// from a file or a pipe, or the output failed.
+// Reading. Where it cannot go on it ends the run: the input ended or failed, or a wrong reply came
+// from a file or a pipe.
 bool egeszet_olvas(Olvaso& o, std::int32_t& E);
 bool feheret_atlep(Olvaso& o);
 bool szam_vege();
@@ -79,9 +75,11 @@ bool olvasasi_hiba();
 bool napok_szama_jo(Olvaso& o, std::int32_t N, std::int32_t MaxN);
 void elutasit(Olvaso& o, const std::string& uzenet);
 [[noreturn]] void megall(Olvaso& o, const std::string& uzenet);
+// The terminal's calls.
 bool ember_valaszol();
 bool sor_var();
 bool begepeltet_eldob();
+// Output and exit: a failed write ends the run.
 void kimenet_ellenoriz(std::ostream& kimenet);
 [[noreturn]] void hiba(std::ostream& uzenet);
 
@@ -179,8 +177,8 @@ void kerdez(Olvaso& o, std::ostream& kerdes)
         sor_kezdodik(o);
 }
 
-// A line break read before a reply. True when it was Enter alone, typed after the prompt on a line
-// of white space, and the question is to be asked again; else the next line begins.
+// A line break read. True when it was Enter alone, on a line of white space typed after the prompt,
+// and the question is to be asked again; else the next line begins.
 bool sortores(Olvaso& o)
 {
     o.sorszam++;
@@ -193,7 +191,8 @@ bool sortores(Olvaso& o)
     return false;
 }
 
-// A line typed ahead leaves the prompt's line as it was; one typed after the prompt ends it.
+// Typed ahead when it waits whole now. A line typed ahead leaves the prompt's line as it was; one
+// typed after the prompt ends it at its Enter.
 void sor_kezdodik(Olvaso& o)
 {
     if (o.ember && !sor_var()) {
@@ -204,13 +203,13 @@ void sor_kezdodik(Olvaso& o)
     }
 }
 
-// Taken or refused.
+// To be taken or refused.
 void valasz_olvasva(Olvaso& o) { o.sor = Sor::valaszolt; }
 
 // The program ends the prompt's line, writing its line break only where the line shows open:
-// nothing typed after the prompt has ended it, or the line typed after it ended with the input
-// (a Ctrl-D without Enter). Looked at only once that line has been read up to its Enter or to the
-// end of input.
+// nothing typed since the prompt has ended it, or the line typed after it ended with the input (a
+// Ctrl-D without Enter). Callers have read that line up to its Enter or the end of input, so eof
+// tells which.
 void sort_zar(Olvaso& o)
 {
     if (o.kerdes_sora == KerdesSor::programra_var ||
@@ -219,8 +218,8 @@ void sort_zar(Olvaso& o)
     o.kerdes_sora = KerdesSor::lezart;
 }
 
-// False when the question is to be asked again: Enter alone, or a wrong reply turned down. Reads
-// only right after its prompt, as kerdez leaves it.
+// False when the question is to be asked again: Enter alone, or a wrong reply turned down. Its
+// caller writes the prompt first, with kerdez.
 // The number must stand alone: plain extraction would take "1.5" as 1 and leave ".5" behind.
 bool egeszet_olvas(Olvaso& o, std::int32_t& E)
 {
@@ -232,9 +231,8 @@ bool egeszet_olvas(Olvaso& o, std::int32_t& E)
     const bool kiolvasva = elso != EOF && std::cin >> E;
     valasz_olvasva(o);
     if (kiolvasva && szam_vege()) {
-        // The input ended right after the number, with no Enter: at a terminal a Ctrl-D hands
-        // the digits over, and a second one ends the input. The next question gets a line of its
-        // own.
+        // The input ended right after the number, with no Enter (a Ctrl-D hands the digits over,
+        // and a second ends the input): the next question gets a line of its own.
         if (o.ember && std::cin.eof())
             sort_zar(o);
         return true;
@@ -284,8 +282,8 @@ bool napok_szama_jo(Olvaso& o, std::int32_t N, std::int32_t MaxN)
 
 // A person is told and asked again. From a file or a pipe no reply stands just above the message,
 // so it names the reply's line. The rest of the line goes first, up to its line break, which is
-// left for the next read to begin the next line at; a line handed over by Ctrl-D has none, and
-// its rest runs on into what is typed next. Then whatever else was typed goes.
+// left for the next read to begin the next line at; a line handed over by Ctrl-D has none, so what
+// is typed next goes with it, up to a line break or the end of input. Then the drop.
 void elutasit(Olvaso& o, const std::string& uzenet)
 {
     if (!o.ember)
@@ -321,13 +319,14 @@ void megall(Olvaso& o, const std::string& uzenet)
 //
 // begepeltet_eldob: after a wrong reply's message at a terminal, drops what was typed on. False
 // when the input ended meanwhile; never on Windows, where a Ctrl-Z line is dropped as any other.
-// What was typed before the message came with the wrong reply, as the rest of a paste: the message
-// is out within a millisecond of the Enter, and a person's next key comes tens of milliseconds
-// later. It goes whole, the start of a line too. After that each line that ends is read and
-// dropped, until half a second has passed without one: the rest of a paste that comes in parts, or
-// a person typing on without reading. Half a second is longer than the parts of a paste lie apart
-// and shorter than anyone takes to read the message. A line still being typed then is kept, to
-// answer the question asked again, so no reply is ever a part of a line.
+// What was typed before the message came with the wrong reply, as the rest of a paste (a person's
+// next key comes tens of milliseconds after the Enter, the message within one), and goes whole.
+// After it each line that ends is dropped, until half a second passes without one: the rest of a
+// paste that comes in parts, or a person typing on unread. That is longer than the parts of a paste
+// lie apart, and shorter than anyone takes to read the message. A line still being typed then is
+// kept whole, to answer the question asked again, so no reply is ever a part of a line.
+constexpr int csend_ms = 500;
+
 #ifdef _WIN32
 
 // Only the console's own call tells a console: the NUL device is a character device too, which is
@@ -344,7 +343,6 @@ bool sor_var() { return false; }
 // key, and the keys since the last Enter go back for that line.
 bool begepeltet_eldob()
 {
-    const DWORD csend_ms = 500;
     const HANDLE bemenet = GetStdHandle(STD_INPUT_HANDLE);
     FlushConsoleInputBuffer(bemenet);
     std::vector<INPUT_RECORD> sor;
@@ -367,9 +365,8 @@ bool begepeltet_eldob()
 
 bool ember_valaszol() { return isatty(STDIN_FILENO) == 1; }
 
-// A terminal's line mode hands no line over before its Enter. A line waiting as it begins to be
-// read was typed ahead, or came in the instant since the prompt reached the screen, which no one
-// can tell apart.
+// Line mode hands no line over before its Enter. One that waits was typed ahead, or came in the
+// instant since the prompt reached the screen, which no one can tell apart.
 bool sor_var()
 {
     pollfd bemenet{STDIN_FILENO, POLLIN, 0};
@@ -381,7 +378,6 @@ bool sor_var()
 // a failed one is left for the reader to meet.
 bool begepeltet_eldob()
 {
-    const int csend_ms = 500;
     tcflush(STDIN_FILENO, TCIFLUSH);
     pollfd bemenet{STDIN_FILENO, POLLIN, 0};
     char sor[512];
