@@ -24,7 +24,7 @@ struct Stdin {
     Kind kind;
     std::string path;
     std::string held;  // in a stalled pipe, or typed at the terminal, before the program starts
-    bool hangup_ignored = false;  // SIGHUP ignored, as under nohup
+    bool hangup_ignored = false;  // SIGHUP ignored, as trap '' HUP leaves it
 };
 
 // Where the program's standard output goes. Standard error goes to the terminal whenever one is

@@ -426,8 +426,8 @@ TEST_P(TerminalRetype, TheValueIsTheWholeLine)
 INSTANTIATE_TEST_SUITE_P(Person, TerminalRetype, testing::ValuesIn(retypes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Under nohup a closed terminal leaves the program running: one that hangs up while the lines
-// after a wrong reply are dropped ends the run at once, as nobody is there to answer.
+// With SIGHUP ignored a closed terminal leaves the program running: one that hangs up while the
+// lines after a wrong reply are dropped ends the run at once, as nobody is there to answer.
 TEST(TerminalHangup, WhileLinesAreDroppedEndsTheRun)
 {
     Stdin ignoring = terminal;
