@@ -25,29 +25,32 @@ namespace {
 // What reading knows of the screen, in both modes: a person at a terminal, or a file or a pipe.
 //
 // A terminal hands a line over at its Enter, or at Ctrl-D without one, having echoed it as it
-// arrived, and one read takes one line. std::cin reads through stdio's stdin, synced with it as
-// by default (never unsync it: the error test and the drop rely on it), so as a line begins to be
-// read nothing of the next one is in a buffer of the program's, and only the terminal can tell
-// whether one waits. A file or a pipe echoes nothing: there every line counts as typed ahead.
+// arrived, and one read takes one line; what is typed after a Ctrl-D runs on from its line, inside
+// a number too. std::cin reads through stdio's stdin, synced with it as by default: never unsync
+// it. So as a line begins to be read nothing of the next one is in a buffer of the program's: only
+// the terminal can tell whether one waits, and the drop after a wrong reply may read past
+// std::cin. And stdio's error indicator tells an error from the end of input. A file or a pipe
+// echoes nothing: there every line counts as typed ahead.
 
 // The line of input being read. Each value holds from the event that sets it until the next.
 enum class Sor {
     kezdetlen,  // none has begun: before the first prompt, and after Enter alone until it is back
     // Nothing but white space read on it yet, and it waited whole as it began: typed ahead, its
-    // echo above the prompt.
+    // echo before the prompt. (Or only the end of input waited, which the read then meets.)
     elore_gepelt,
-    // Nothing but white space read on it yet, and it began after the prompt: its echo follows the
-    // prompt, and its line break is Enter alone.
+    // Nothing but white space read on it yet, and it had not ended as the prompt reached the
+    // screen: its Enter follows the prompt (its first keys may stand before it), and is Enter
+    // alone.
     kerdes_utani,
     valaszolt,  // a reply on it has been read, taken or refused; its line break is not
 };
 
-// What is still to end the last prompt's line on the screen.
+// Who ends the last prompt's line on the screen, which prompts written one after another share.
 enum class KerdesSor {
-    lezart,         // nothing: the program ended it, or Enter alone did, or there is none yet
-    programra_var,  // the program's line break: nothing typed since the prompt has ended it
-    // The Enter of the line being read, which began after the prompt. Once read into, that line
-    // has been echoed up to its Enter, unless the input ended inside it.
+    lezart,         // it is ended: by the program, or by Enter alone; or there is none yet
+    programra_var,  // the program, with a line break: nothing typed since the prompt has ended it
+    // The Enter of the line being read, which began after the prompt. Once that line has been read
+    // into, its Enter has ended the prompt's line, unless the input ended inside it.
     enterre_var,
 };
 
@@ -161,7 +164,8 @@ namespace {
 
 // The events that change what reading knows, one routine each: no other routine assigns a field
 // of Olvaso. A line begins in two places, each after the prompt it is judged by is on the screen:
-// - at a prompt, when no reply has been read on the line;
+// - at a prompt, when none has begun: at the first, and after Enter alone. After a reply the
+//   prompt finds the reply's line still being read;
 // - at each line break read. The line break after a reply is left unread, so the next line begins
 //   only once the next prompt is out: read early, it would be judged by the prompt before.
 // Whether a line came after the prompt is decided as it begins, never later: by then the person
@@ -173,7 +177,7 @@ void kerdez(Olvaso& o, std::ostream& kerdes)
 {
     kimenet_ellenoriz(kerdes);
     o.kerdes_sora = KerdesSor::programra_var;
-    if (o.sor != Sor::valaszolt)
+    if (o.sor == Sor::kezdetlen)
         sor_kezdodik(o);
 }
 
@@ -220,7 +224,7 @@ void sort_zar(Olvaso& o)
 
 // False when the question is to be asked again: Enter alone, or a wrong reply turned down. Its
 // caller writes the prompt first, with kerdez.
-// The number must stand alone: plain extraction would take "1.5" as 1 and leave ".5" behind.
+// A number ends at white space: plain extraction would take "1.5" as 1 and leave ".5" behind.
 bool egeszet_olvas(Olvaso& o, std::int32_t& E)
 {
     if (feheret_atlep(o))
@@ -283,7 +287,8 @@ bool napok_szama_jo(Olvaso& o, std::int32_t N, std::int32_t MaxN)
 // A person is told and asked again. From a file or a pipe no reply stands just above the message,
 // so it names the reply's line. The rest of the line goes first, up to its line break, which is
 // left for the next read to begin the next line at; a line handed over by Ctrl-D has none, so what
-// is typed next goes with it, up to a line break or the end of input. Then the drop.
+// is typed next goes with it. Then the drop. stdio's end-of-file indicator stays set, as C has it,
+// so after clear() the end of input is met again at once, not read past.
 void elutasit(Olvaso& o, const std::string& uzenet)
 {
     if (!o.ember)
