@@ -525,9 +525,11 @@ const Session console_sessions[] = {
     person("amount_typo"),
     person("word_fraction_out_of_range"),
     person("enter_alone_at_the_days"),
-    // The 20 after the wrong value comes within the quiet, and goes unseen.
+    // The 20 after the wrong value comes within the quiet, and goes unseen. It is typed once the
+    // message is there, as a busy console may hand over a line later than the next part comes.
     {"paste_a_line_every_120ms",
-     {{"N=? :", "3\r", {"10\r", "x\r", "20\r"}, milliseconds(120)},
+     {{"N=? :", "3\r", {"10\r", "x\r"}, milliseconds(120)},
+      {not_integer, "", {"20\r"}, milliseconds(120)},
       {"A(z) 1. elem? :", "15\r"},
       {"A(z) 2. elem? :", "20\r"}},
      {"Esomennyisegek!", "N=? :3", "A(z) 0. elem? :10", "A(z) 1. elem? :x", line(not_integer),
