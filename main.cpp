@@ -24,33 +24,41 @@ namespace {
 
 // What reading knows of the screen, in both modes: a person at a terminal, or a file or a pipe.
 //
-// A terminal hands a line over at its Enter, or at Ctrl-D without one, having echoed it as it
-// arrived, and one read takes one line; what is typed after a Ctrl-D runs on from its line, inside
-// a number too. std::cin reads through stdio's stdin, synced with it as by default: never unsync
-// it. So as a line begins to be read nothing of the next one is in a buffer of the program's: only
-// the terminal can tell whether one waits, and the drop after a wrong reply may read past
-// std::cin. And stdio's error indicator tells an error from the end of input. A file or a pipe
-// echoes nothing: there every line counts as typed ahead.
+// A terminal echoes keys as they are typed, and hands a line over at its Enter, or at a Ctrl-D
+// without one; one read takes one line. std::cin reads through stdio's stdin, synced as by
+// default: keep it so. Then at a terminal no buffer of the program's holds a line as it begins,
+// so only the terminal can tell whether one waits, and the drop after a wrong reply may read past
+// std::cin; olvasasi_hiba needs the sync too. A file or a pipe echoes nothing: there every line
+// counts as typed ahead. White space is the C locale's, never changed: space, \t, \n, \v, \f, \r.
+//
+// These facts can be wrong in one place: a line handed over by Ctrl-D. It has no line break, what
+// is typed next runs on from it (inside a number too), and the program cannot tell it has ended
+// without waiting for more. At the last question, "5 " and Ctrl-D leave the report on that line.
+// At the first of two, "5 6" and Ctrl-D leave the next prompt there, and the Enter typed then
+// leaves an empty line. After "5 x" and Ctrl-D, the next line typed goes with the refused one.
+//
+// tests/dialogue_test.cpp replays these screens at a pseudo-terminal and at wine's console, and
+// tests/transcripts_test.cpp and failures_test.cpp the pipes': after a change, run them, add rows.
 
 // The line of input being read. Each value holds from the event that sets it until the next.
 enum class Sor {
-    kezdetlen,  // none has begun: before the first prompt, and after Enter alone until it is back
-    // Nothing but white space read on it yet, and it waited whole as it began: typed ahead, its
-    // echo before the prompt. (Or only the end of input waited, which the read then meets.)
+    kezdetlen,  // none has begun: before the first prompt, and after Enter alone until the next
+    // Nothing but white space read on it yet, and it waited as it began: typed ahead, its echo
+    // before the prompt. (Or only the end of input waited, which the read then meets.)
     elore_gepelt,
-    // Nothing but white space read on it yet, and it had not ended as the prompt reached the
-    // screen: its Enter follows the prompt (its first keys may stand before it), and is Enter
-    // alone.
+    // Nothing but white space read on it yet, and nothing of it waited when it began, with the
+    // prompt on the screen: it comes after the prompt, though its first keys may stand before it.
+    // Its line break, read in this state, is Enter alone.
     kerdes_utani,
-    valaszolt,  // a reply on it has been read, taken or refused; its line break is not
+    valaszolt,  // a reply on it has been read, taken or refused; its line break is not Enter alone
 };
 
-// Who ends the last prompt's line on the screen, which prompts written one after another share.
+// Who ends the line of the last prompt on the screen (prompts written one after another share it).
 enum class KerdesSor {
-    lezart,         // it is ended: by the program, or by Enter alone; or there is none yet
+    lezart,         // no one: it is ended, or there is none yet
     programra_var,  // the program, with a line break: nothing typed since the prompt has ended it
-    // The Enter of the line being read, which began after the prompt. Once that line has been read
-    // into, its Enter has ended the prompt's line, unless the input ended inside it.
+    // The Enter of the line being read, begun after the prompt: once that line is read into, its
+    // Enter has ended the prompt's line (a Ctrl-D aside: see the top); sort_zar records it.
     enterre_var,
 };
 
@@ -69,8 +77,7 @@ bool sortores(Olvaso& o);
 void sor_kezdodik(Olvaso& o);
 void valasz_olvasva(Olvaso& o);
 void sort_zar(Olvaso& o);
-// Reading. Where it cannot go on it ends the run: the input ended or failed, or a wrong reply came
-// from a file or a pipe.
+// Reading: where it cannot go on, it ends the run.
 bool egeszet_olvas(Olvaso& o, std::int32_t& E);
 bool feheret_atlep(Olvaso& o);
 bool szam_vege();
@@ -115,11 +122,11 @@ int main()
     return 0;
 }
 
-// Reads N, from 1 to MaxN, then N whole amounts into X. A wrong reply is asked again of a person,
-// and ends the run from a file or a pipe; the end of input ends it where it is met, at a terminal
-// maybe at the question asked again. At a terminal the report begins a line of its own on the
-// screen, wherever standard output goes; from a file or a pipe it follows the last prompt, as the
-// prompts follow each other.
+// Reads N, from 1 to MaxN, then N whole amounts into X, negative ones too, on purpose. A wrong
+// reply is asked again of a person, and ends the run from a file or a pipe; the end of input ends
+// it where it is met, at a terminal maybe at the question asked again. At a terminal sort_zar ends
+// the last prompt's line before the report; from a file or a pipe the report follows the last
+// prompt, as the prompts follow each other.
 void beolvas(std::int32_t& N, std::int32_t* X, std::int32_t MaxN)
 {
     Olvaso o{ember_valaszol()};
@@ -163,13 +170,11 @@ void legtobb(std::int32_t N, const std::int32_t* X, std::int32_t& I)
 namespace {
 
 // The events that change what reading knows, one routine each: no other routine assigns a field
-// of Olvaso. A line begins in two places, each after the prompt it is judged by is on the screen:
-// - at a prompt, when none has begun: at the first, and after Enter alone. After a reply the
-//   prompt finds the reply's line still being read;
-// - at each line break read. The line break after a reply is left unread, so the next line begins
-//   only once the next prompt is out: read early, it would be judged by the prompt before.
-// Whether a line came after the prompt is decided as it begins, never later: by then the person
-// may have typed it.
+// of Olvaso. A line begins after the prompt it is judged by is on the screen: at a prompt when none
+// has begun (the first, and after Enter alone), or at a line break read other than Enter alone.
+// So the line break after a reply is left unread: read before the next prompt is out, it would
+// have the next line judged by the prompt before. Whether a line came after the prompt is decided
+// as it begins, never later: by then the person may have typed it.
 
 // Called as kerdez(o, std::cout << "..."): the prompt is flushed first, so that a line that comes
 // once it is on the screen counts as after it.
@@ -195,7 +200,7 @@ bool sortores(Olvaso& o)
     return false;
 }
 
-// Typed ahead when it waits whole now. A line typed ahead leaves the prompt's line as it was; one
+// Typed ahead when input waits now. A line typed ahead leaves the prompt's line as it was; one
 // typed after the prompt ends it at its Enter.
 void sor_kezdodik(Olvaso& o)
 {
@@ -210,10 +215,9 @@ void sor_kezdodik(Olvaso& o)
 // To be taken or refused.
 void valasz_olvasva(Olvaso& o) { o.sor = Sor::valaszolt; }
 
-// The program ends the prompt's line, writing its line break only where the line shows open:
-// nothing typed since the prompt has ended it, or the line typed after it ended with the input (a
-// Ctrl-D without Enter). Callers have read that line up to its Enter or the end of input, so eof
-// tells which.
+// The program ends the prompt's line, with a line break where it shows open: nothing typed since
+// the prompt has ended it, or the line typed after it ended with the input, as eof tells once a
+// read has met that end. Else it is ended already (a Ctrl-D aside: see the top).
 void sort_zar(Olvaso& o)
 {
     if (o.kerdes_sora == KerdesSor::programra_var ||
@@ -235,8 +239,8 @@ bool egeszet_olvas(Olvaso& o, std::int32_t& E)
     const bool kiolvasva = elso != EOF && std::cin >> E;
     valasz_olvasva(o);
     if (kiolvasva && szam_vege()) {
-        // The input ended right after the number, with no Enter (a Ctrl-D hands the digits over,
-        // and a second ends the input): the next question gets a line of its own.
+        // The input ended just after the digits (Ctrl-D twice): what follows gets a line of its
+        // own.
         if (o.ember && std::cin.eof())
             sort_zar(o);
         return true;
@@ -247,9 +251,8 @@ bool egeszet_olvas(Olvaso& o, std::int32_t& E)
     return false;
 }
 
-// True when it met Enter alone, and the question is to be asked again; else it has skipped the
-// white space before the reply or the end of input. A line typed ahead is white space like any
-// other.
+// True at Enter alone, when the question is to be asked again; else it has skipped the white
+// space, a blank line typed ahead too, before the reply or the end of input.
 bool feheret_atlep(Olvaso& o)
 {
     int c;
@@ -268,8 +271,7 @@ bool szam_vege()
     return c == EOF ? !olvasasi_hiba() : std::isspace(c) != 0;
 }
 
-// The stream's state is the same for an I/O error and the end of input; stdio's is not. While
-// std::cin is synced with stdio, the error indicator of stdin is that of std::cin's reads.
+// std::cin's state is the same for an I/O error and the end of input; stdin's, synced, is not.
 bool olvasasi_hiba() { return std::ferror(stdin) != 0; }
 
 // True when N is a day count the store holds, 1 to MaxN; else it is turned down.
@@ -286,9 +288,8 @@ bool napok_szama_jo(Olvaso& o, std::int32_t N, std::int32_t MaxN)
 
 // A person is told and asked again. From a file or a pipe no reply stands just above the message,
 // so it names the reply's line. The rest of the line goes first, up to its line break, which is
-// left for the next read to begin the next line at; a line handed over by Ctrl-D has none, so what
-// is typed next goes with it. Then the drop. stdio's end-of-file indicator stays set, as C has it,
-// so after clear() the end of input is met again at once, not read past.
+// left for the next read to begin the next line at; then the drop. stdio's end-of-file indicator
+// stays set, as C has it, so after clear() the end of input is met again at once, not read past.
 void elutasit(Olvaso& o, const std::string& uzenet)
 {
     if (!o.ember)
@@ -299,8 +300,7 @@ void elutasit(Olvaso& o, const std::string& uzenet)
         std::cin.get();
     sort_zar(o);
     std::cerr << "Hiba: " << uzenet << std::endl;
-    // With eofbit set every read fails, so the question asked again meets the end of input, as at
-    // its own prompt.
+    // With eofbit set every read fails: the question asked again meets the end of input.
     if (!begepeltet_eldob())
         std::cin.setstate(std::ios::eofbit);
 }
@@ -318,18 +318,19 @@ void megall(Olvaso& o, const std::string& uzenet)
 // a pipe or the null device. A person sees a wrong reply turned down and simply types it again; in
 // a file or a pipe the next number would be taken as the answer and shift every later day.
 //
-// sor_var: whether a whole line waits to be read, asked as a line begins. True too when the end of
-// input or a hangup waits, which the read then meets. Always false on Windows: a console echoes
-// what is typed ahead only as it is read, after the prompt, so no line there counts as typed ahead.
+// sor_var: whether input waits to be read, asked as a line begins: a line, characters handed over
+// by Ctrl-D, the end of input or a hangup, which the read then meets. Always false on Windows,
+// where a console echoes what is typed ahead only as it is read, after the prompt.
 //
 // begepeltet_eldob: after a wrong reply's message at a terminal, drops what was typed on. False
 // when the input ended meanwhile; never on Windows, where a Ctrl-Z line is dropped as any other.
-// What was typed before the message came with the wrong reply, as the rest of a paste (a person's
-// next key comes tens of milliseconds after the Enter, the message within one), and goes whole.
-// After it each line that ends is dropped, until half a second passes without one: the rest of a
-// paste that comes in parts, or a person typing on unread. That is longer than the parts of a paste
-// lie apart, and shorter than anyone takes to read the message. A line still being typed then is
-// kept whole, to answer the question asked again, so no reply is ever a part of a line.
+// All that was typed before the message goes, as the rest of a paste: a person's next key comes
+// tens of milliseconds after the Enter, the message within a millisecond. Then each line handed
+// over goes (a paste's later parts, or a person typing on unread) until none comes for half a
+// second: longer than the parts of a paste lie apart, shorter than anyone takes to read the
+// message. There is no bound: lines that keep coming sooner keep being dropped. A line still being
+// typed then is kept whole for the question asked again, so no reply is part of a line, unless a
+// link held keys back and sent a line's start with the wrong reply's Enter.
 constexpr int csend_ms = 500;
 
 #ifdef _WIN32
@@ -370,17 +371,16 @@ bool begepeltet_eldob()
 
 bool ember_valaszol() { return isatty(STDIN_FILENO) == 1; }
 
-// Line mode hands no line over before its Enter. One that waits was typed ahead, or came in the
-// instant since the prompt reached the screen, which no one can tell apart.
+// Input that waits was typed ahead, or came in the instant since the prompt reached the screen,
+// which no one can tell apart.
 bool sor_var()
 {
     pollfd bemenet{STDIN_FILENO, POLLIN, 0};
     return poll(&bemenet, 1, 0) == 1;
 }
 
-// A line comes to poll only at its Enter, and a read takes no more than that line: the line still
-// being typed stays with the terminal. A read of nothing is the end of input, a Ctrl-D or a hangup;
-// a failed one is left for the reader to meet.
+// The line still being typed stays with the terminal. A read of nothing is the end of input (a
+// Ctrl-D at a line's start, or a hangup); a failed one is left for the reader to meet.
 bool begepeltet_eldob()
 {
     tcflush(STDIN_FILENO, TCIFLUSH);
@@ -406,8 +406,7 @@ void kimenet_ellenoriz(std::ostream& kimenet)
         hiba(std::cerr << "Hiba: a kimenet irasa nem sikerult.");
 }
 
-// Called as hiba(std::cerr << "..."): the caller writes the message,
-// and hiba ends the line and the run.
+// Called as hiba(std::cerr << "..."): the caller writes the message, and hiba ends line and run.
 void hiba(std::ostream& uzenet)
 {
     uzenet << std::endl;
