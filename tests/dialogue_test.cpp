@@ -200,6 +200,21 @@ const Session sessions[] = {
      {{"N=? :", "1\r"}, {"A(z) 0. elem? :", "5" + ctrl_d + "6\r"}},
      {"Esomennyisegek!", "N=? :1", "A(z) 0. elem? :56"},
      Figures{"56", "56", "1", "1"}},
+    // The program cannot tell that a line Ctrl-D hands over has ended: the next prompt follows it,
+    // and the Enter typed then ends a line still taken as open, so an empty line comes next.
+    {"ctrl_d_then_enter_after_the_next_prompt",
+     {{"N=? :", "2\r"}, {"A(z) 0. elem? :", "5 6" + ctrl_d}, {"A(z) 1. elem? :", "\r"}},
+     {"Esomennyisegek!", "N=? :2", "A(z) 0. elem? :5 6A(z) 1. elem? :", ""},
+     Figures{"11", "5.5", "0", "2"}},
+    // A wrong reply on such a line takes in the next line typed as its rest, dropped with it.
+    {"ctrl_d_after_a_wrong_reply_on_the_line",
+     {{"N=? :", "2\r"},
+      {"A(z) 0. elem? :", "5 x" + ctrl_d},
+      {"A(z) 1. elem? :", "7\r"},
+      {not_integer + "A(z) 1. elem? :", "8\r"}},
+     {"Esomennyisegek!", "N=? :2", "A(z) 0. elem? :5 xA(z) 1. elem? :7", "", line(not_integer),
+      "A(z) 1. elem? :8"},
+     Figures{"13", "6.5", "0", "2"}},
 };
 
 // Lines pasted, or typed ahead, in one step: the terminal echoes them before the program writes
@@ -425,6 +440,22 @@ TEST_P(TerminalRetype, TheValueIsTheWholeLine)
 
 INSTANTIATE_TEST_SUITE_P(Person, TerminalRetype, testing::ValuesIn(retypes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The blank ends the last number, so the run does not wait for the end of input that the Ctrl-D
+// would show it: the report follows on the reply's line, the one screen that row tables cannot
+// hold.
+TEST(TerminalCtrlD, AfterABlankLeavesTheReportOnTheLastReplysLine)
+{
+    Child child(terminal, on_screen);
+    ASSERT_NO_FATAL_FAILURE(
+        converse(child, {{"N=? :", "1\r"}, {"A(z) 0. elem? :", "5 " + ctrl_d}}));
+    const Outcome got = child.finish();
+    const std::vector<std::string> report = report_lines(Figures{"5", "5", "0", "1"});
+    std::vector<std::string> shown = {"Esomennyisegek!", "N=? :1", "A(z) 0. elem? :5 " + report[0]};
+    shown.insert(shown.end(), report.begin() + 1, report.end());
+    EXPECT_EQ(lines(got.screen), screen_of(shown, std::nullopt));
+    EXPECT_EQ(got.status, 0);
+}
 
 // With SIGHUP ignored a closed terminal leaves the program running: one that hangs up while the
 // lines after a wrong reply are dropped ends the run at once, as nobody is there to answer.
