@@ -26,16 +26,18 @@ namespace {
 //
 // A terminal echoes keys as they are typed, and hands a line over at its Enter, or at a Ctrl-D
 // without one; one read takes one line. std::cin reads through stdio's stdin, synced as by
-// default: keep it so. Then at a terminal no buffer of the program's holds a line as it begins,
-// so only the terminal can tell whether one waits, and the drop after a wrong reply may read past
-// std::cin; olvasasi_hiba needs the sync too. A file or a pipe echoes nothing: there every line
+// default: keep it so. Then at a terminal stdio holds nothing past the line being read: only the
+// terminal can tell whether the next one waits, and begepeltet_eldob may read the descriptor
+// itself. olvasasi_hiba relies on the sync too. A file or a pipe echoes nothing: there every line
 // counts as typed ahead. White space is the C locale's, never changed: space, \t, \n, \v, \f, \r.
 //
 // These facts can be wrong in one place: a line handed over by Ctrl-D. It has no line break, what
 // is typed next runs on from it (inside a number too), and the program cannot tell it has ended
-// without waiting for more. At the last question, "5 " and Ctrl-D leave the report on that line.
-// At the first of two, "5 6" and Ctrl-D leave the next prompt there, and the Enter typed then
-// leaves an empty line. After "5 x" and Ctrl-D, the next line typed goes with the refused one.
+// without waiting for more. Three screens show it:
+// - "5 6" and Ctrl-D at the first of two: the next prompt follows on that line, and an Enter
+//   typed then ends it, so the program's line break leaves an empty line;
+// - "5 x" and Ctrl-D: the next line typed goes with the refused one, and an empty line follows;
+// - "5 " and Ctrl-D at the last question: the report follows on that line.
 //
 // tests/dialogue_test.cpp replays these screens at a pseudo-terminal and at wine's console, and
 // tests/transcripts_test.cpp and failures_test.cpp the pipes': after a change, run them, add rows.
@@ -43,12 +45,12 @@ namespace {
 // The line of input being read. Each value holds from the event that sets it until the next.
 enum class Sor {
     kezdetlen,  // none has begun: before the first prompt, and after Enter alone until the next
-    // Nothing but white space read on it yet, and it waited as it began: typed ahead, its echo
-    // before the prompt. (Or only the end of input waited, which the read then meets.)
+    // Nothing but white space read on it yet, and it counts as typed ahead: it comes from a file or
+    // a pipe, or it waited as it began (see sor_var), its echo before the prompt.
     elore_gepelt,
     // Nothing but white space read on it yet, and nothing of it waited when it began, with the
-    // prompt on the screen: it comes after the prompt, though its first keys may stand before it.
-    // Its line break, read in this state, is Enter alone.
+    // prompt on the screen: it comes after the prompt, though keys typed before it without Enter
+    // join it. Its line break, read in this state, is Enter alone.
     kerdes_utani,
     valaszolt,  // a reply on it has been read, taken or refused; its line break is not Enter alone
 };
@@ -58,7 +60,7 @@ enum class KerdesSor {
     lezart,         // no one: it is ended, or there is none yet
     programra_var,  // the program, with a line break: nothing typed since the prompt has ended it
     // The Enter of the line being read, begun after the prompt: once that line is read into, its
-    // Enter has ended the prompt's line (a Ctrl-D aside: see the top); sort_zar records it.
+    // Enter has ended the prompt's line (a Ctrl-D aside: see the top): sort_zar adds no line break.
     enterre_var,
 };
 
@@ -71,7 +73,7 @@ struct Olvaso {
     KerdesSor kerdes_sora = KerdesSor::lezart;
 };
 
-// The events: they alone assign a field of Olvaso.
+// The events.
 void kerdez(Olvaso& o, std::ostream& kerdes);
 bool sortores(Olvaso& o);
 void sor_kezdodik(Olvaso& o);
@@ -124,9 +126,9 @@ int main()
 
 // Reads N, from 1 to MaxN, then N whole amounts into X, negative ones too, on purpose. A wrong
 // reply is asked again of a person, and ends the run from a file or a pipe; the end of input ends
-// it where it is met, at a terminal maybe at the question asked again. At a terminal sort_zar ends
-// the last prompt's line before the report; from a file or a pipe the report follows the last
-// prompt, as the prompts follow each other.
+// it where it is met; met while lines are dropped, at the question asked again. At a terminal
+// sort_zar ends the last prompt's line before the report; from a file or a pipe the report follows
+// the last prompt, as the prompts follow each other.
 void beolvas(std::int32_t& N, std::int32_t* X, std::int32_t MaxN)
 {
     Olvaso o{ember_valaszol()};
@@ -200,8 +202,8 @@ bool sortores(Olvaso& o)
     return false;
 }
 
-// Typed ahead when input waits now. A line typed ahead leaves the prompt's line as it was; one
-// typed after the prompt ends it at its Enter.
+// Typed ahead from a file or a pipe, or when input waits now. A line typed ahead leaves the
+// prompt's line as it was; one typed after the prompt ends it at its Enter.
 void sor_kezdodik(Olvaso& o)
 {
     if (o.ember && !sor_var()) {
@@ -212,12 +214,11 @@ void sor_kezdodik(Olvaso& o)
     }
 }
 
-// To be taken or refused.
 void valasz_olvasva(Olvaso& o) { o.sor = Sor::valaszolt; }
 
-// The program ends the prompt's line, with a line break where it shows open: nothing typed since
-// the prompt has ended it, or the line typed after it ended with the input, as eof tells once a
-// read has met that end. Else it is ended already (a Ctrl-D aside: see the top).
+// The program ends the prompt's line. It writes a line break where nothing typed since the prompt
+// has ended that line, or where the line typed after the prompt ended with the input, as eof tells.
+// Otherwise the line is ended already. A Ctrl-D can make either wrong: see the top.
 void sort_zar(Olvaso& o)
 {
     if (o.kerdes_sora == KerdesSor::programra_var ||
@@ -228,7 +229,6 @@ void sort_zar(Olvaso& o)
 
 // False when the question is to be asked again: Enter alone, or a wrong reply turned down. Its
 // caller writes the prompt first, with kerdez.
-// A number ends at white space: plain extraction would take "1.5" as 1 and leave ".5" behind.
 bool egeszet_olvas(Olvaso& o, std::int32_t& E)
 {
     if (feheret_atlep(o))
@@ -264,7 +264,8 @@ bool feheret_atlep(Olvaso& o)
     return false;
 }
 
-// A number ends at white space, or where the input ends unless a failed read cut it off there.
+// A number ends at white space, or where the input ends unless reading failed there (an I/O
+// error): plain extraction would take "1.5" as 1 and leave ".5" behind.
 bool szam_vege()
 {
     const int c = std::cin.peek();
@@ -319,15 +320,16 @@ void megall(Olvaso& o, const std::string& uzenet)
 // a file or a pipe the next number would be taken as the answer and shift every later day.
 //
 // sor_var: whether input waits to be read, asked as a line begins: a line, characters handed over
-// by Ctrl-D, the end of input or a hangup, which the read then meets. Always false on Windows,
-// where a console echoes what is typed ahead only as it is read, after the prompt.
+// by Ctrl-D, the end of input or a hangup, which the read then meets. Keys that wait were typed
+// ahead, or came in the instant since the prompt reached the screen, which no one can tell apart.
+// Always false on Windows, where a console echoes what is typed ahead only as it is read.
 //
-// begepeltet_eldob: after a wrong reply's message at a terminal, drops what was typed on. False
-// when the input ended meanwhile; never on Windows, where a Ctrl-Z line is dropped as any other.
-// All that was typed before the message goes, as the rest of a paste: a person's next key comes
-// tens of milliseconds after the Enter, the message within a millisecond. Then each line handed
-// over goes (a paste's later parts, or a person typing on unread) until none comes for half a
-// second: longer than the parts of a paste lie apart, shorter than anyone takes to read the
+// begepeltet_eldob: after a wrong reply's message at a terminal, drops what was typed on. It
+// returns false when the input ended meanwhile; on Windows never, as a Ctrl-Z line goes as any
+// other. All that was typed before the message goes, as the rest of a paste: a person's next key
+// comes tens of milliseconds after the Enter, the message within a millisecond. Then each line
+// handed over goes (a paste's later parts, or a person typing on unread) until none comes for half
+// a second: longer than the parts of a paste lie apart, shorter than anyone takes to read the
 // message. There is no bound: lines that keep coming sooner keep being dropped. A line still being
 // typed then is kept whole for the question asked again, so no reply is part of a line, unless a
 // link held keys back and sent a line's start with the wrong reply's Enter.
@@ -371,8 +373,6 @@ bool begepeltet_eldob()
 
 bool ember_valaszol() { return isatty(STDIN_FILENO) == 1; }
 
-// Input that waits was typed ahead, or came in the instant since the prompt reached the screen,
-// which no one can tell apart.
 bool sor_var()
 {
     pollfd bemenet{STDIN_FILENO, POLLIN, 0};
