@@ -30,13 +30,14 @@ namespace {
 // terminal can tell whether the next one waits, and begepeltet_eldob may read the descriptor
 // itself. olvasasi_hiba relies on the sync too. A file or a pipe echoes nothing: there every line
 // counts as typed ahead. White space is the C locale's, never changed: space, \t, \n, \v, \f, \r.
+// Standard output is taken to be the screen: sent to a file, the screen shows echoes and messages.
 //
 // These facts can be wrong in one place: a line handed over by Ctrl-D. It has no line break, what
 // is typed next runs on from it (inside a number too), and the program cannot tell it has ended
 // without waiting for more. Three screens show it:
-// - "5 6" and Ctrl-D at the first of two: the next prompt follows on that line, and an Enter
-//   typed then ends it, so the program's line break leaves an empty line;
-// - "5 x" and Ctrl-D: the next line typed goes with the refused one, and an empty line follows;
+// - "5 6" and Ctrl-D at the first of two: the next prompt follows on that line, and the Enter the
+//   6 waits for ends it, so the program's line break leaves an empty line;
+// - "5 x" and Ctrl-D: the next line typed is dropped with the refused one, then an empty line;
 // - "5 " and Ctrl-D at the last question: the report follows on that line.
 //
 // tests/dialogue_test.cpp replays these screens at a pseudo-terminal and at wine's console, and
@@ -46,7 +47,7 @@ namespace {
 enum class Sor {
     kezdetlen,  // none has begun: before the first prompt, and after Enter alone until the next
     // Nothing but white space read on it yet, and it counts as typed ahead: it comes from a file or
-    // a pipe, or it waited as it began (see sor_var), its echo before the prompt.
+    // a pipe, or at a terminal it waited as it began (see sor_var).
     elore_gepelt,
     // Nothing but white space read on it yet, and nothing of it waited when it began, with the
     // prompt on the screen: it comes after the prompt, though keys typed before it without Enter
@@ -60,7 +61,7 @@ enum class KerdesSor {
     lezart,         // no one: it is ended, or there is none yet
     programra_var,  // the program, with a line break: nothing typed since the prompt has ended it
     // The Enter of the line being read, begun after the prompt: once that line is read into, its
-    // Enter has ended the prompt's line (a Ctrl-D aside: see the top): sort_zar adds no line break.
+    // Enter has ended the prompt's line, unless the input ended inside it (and see Ctrl-D, above).
     enterre_var,
 };
 
@@ -125,10 +126,10 @@ int main()
 }
 
 // Reads N, from 1 to MaxN, then N whole amounts into X, negative ones too, on purpose. A wrong
-// reply is asked again of a person, and ends the run from a file or a pipe; the end of input ends
-// it where it is met; met while lines are dropped, at the question asked again. At a terminal
-// sort_zar ends the last prompt's line before the report; from a file or a pipe the report follows
-// the last prompt, as the prompts follow each other.
+// reply is asked again of a person, and ends the run from a file or a pipe. The end of input ends
+// it where it is met, or at the question asked again if it came while lines were dropped. At a
+// terminal sort_zar ends the last prompt's line before the report; from a file or a pipe the report
+// follows the last prompt, as the prompts follow each other.
 void beolvas(std::int32_t& N, std::int32_t* X, std::int32_t MaxN)
 {
     Olvaso o{ember_valaszol()};
@@ -202,8 +203,7 @@ bool sortores(Olvaso& o)
     return false;
 }
 
-// Typed ahead from a file or a pipe, or when input waits now. A line typed ahead leaves the
-// prompt's line as it was; one typed after the prompt ends it at its Enter.
+// A line is typed ahead from a file or a pipe, or when input waits as it begins.
 void sor_kezdodik(Olvaso& o)
 {
     if (o.ember && !sor_var()) {
@@ -287,10 +287,10 @@ bool napok_szama_jo(Olvaso& o, std::int32_t N, std::int32_t MaxN)
     return false;
 }
 
-// A person is told and asked again. From a file or a pipe no reply stands just above the message,
-// so it names the reply's line. The rest of the line goes first, up to its line break, which is
-// left for the next read to begin the next line at; then the drop. stdio's end-of-file indicator
-// stays set, as C has it, so after clear() the end of input is met again at once, not read past.
+// A person is told and asked again; from a file or a pipe the run stops, its message naming the
+// reply's line, as no reply stands just above it. The rest of the line goes first, up to its line
+// break, left for the next read to begin the next line at; then the drop. stdio's end-of-file
+// indicator stays set, as C has it: an end of input the refused number met is met again at once.
 void elutasit(Olvaso& o, const std::string& uzenet)
 {
     if (!o.ember)
@@ -379,8 +379,8 @@ bool sor_var()
     return poll(&bemenet, 1, 0) == 1;
 }
 
-// The line still being typed stays with the terminal. A read of nothing is the end of input (a
-// Ctrl-D at a line's start, or a hangup); a failed one is left for the reader to meet.
+// A read of nothing is the end of input (a Ctrl-D at a line's start, or a hangup); a failed one
+// is left for the reader to meet.
 bool begepeltet_eldob()
 {
     tcflush(STDIN_FILENO, TCIFLUSH);
