@@ -239,8 +239,7 @@ bool egeszet_olvas(Olvaso& o, std::int32_t& E)
     const bool kiolvasva = elso != EOF && std::cin >> E;
     valasz_olvasva(o);
     if (kiolvasva && szam_vege()) {
-        // The input ended just after the digits (Ctrl-D twice): what follows gets a line of its
-        // own.
+        // The input ended just after the digits (Ctrl-D twice): what follows gets its own line.
         if (o.ember && std::cin.eof())
             sort_zar(o);
         return true;
